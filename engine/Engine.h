@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/System.h"
+
+namespace vantoro {
+
+class Window;
+
+enum class Video {
+    None,       ///< No GL at all: meshes, materials and textures exist, but nothing is drawn.
+    Offscreen,  ///< Draws without a display.
+    Window,
+};
+
+struct EngineOptions {
+    std::string company, product;  ///< They name the window and the data folder.
+    Video video = Video::None;
+    int width = 1280, height = 720;
+    bool phone = false;                ///< Behave as a phone: the mouse is a finger, and the window can turn.
+    bool audioDevice = false;          ///< Without one, sound advances on the clock.
+    std::optional<std::int64_t> seed;  ///< Makes every random number repeatable.
+    std::string dataFolder;            ///< Replaces the user's own.
+};
+
+/// Owns the subsystems and the scenes, and runs frames. There is one at a time.
+class Engine {
+public:
+    /// Throws FatalError when there is no usable display or GL.
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    static Engine& Current();
+    static bool Exists();
+
+    /// Runs frames on the wall clock until Quit.
+    void Run();
+    /// Runs one frame, `seconds` after the last.
+    void Frame(double seconds);
+
+    void Quit() { quitting = true; }
+    bool Quitting() const { return quitting; }
+    const EngineOptions& Options() const { return options; }
+    /// For a program's own additions to the frame. It runs after the engine's systems.
+    void AddSystem(std::unique_ptr<System> system) { systems.push_back(std::move(system)); }
+
+    int targetFrameRate = 0;  ///< Run's limit; 0 is none.
+    bool drawing = true;      ///< Off, frames skip drawing even though there is a GL context.
+
+private:
+    void MakeSystems();
+    void PumpEvents();
+    void RunPhysicsSteps();
+    void Draw();
+
+    EngineOptions options;
+    std::unique_ptr<Window> window;
+    std::vector<std::unique_ptr<System>> systems;
+    bool quitting = false;
+};
+
+}  // namespace vantoro

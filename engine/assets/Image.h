@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace vantoro {
+
+/// Pixels in memory. Row 0 is the bottom one.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+
+    Image() = default;
+    Image(int width, int height, Color32 fill = {})
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+    Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// The bytes of a PNG file, and back. Bad bytes throw FatalError naming `source`.
+    std::string ToPng() const;
+    static Image FromPng(std::string_view bytes, const std::string& source);
+};
+
+}  // namespace vantoro
