@@ -1,7 +1,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace vantoro {
 
@@ -11,6 +13,14 @@ std::string NameAmong(Enum value, std::initializer_list<const char*> names) {
     const int number = static_cast<int>(value);
     return number >= 0 && number < static_cast<int>(names.size()) ? names.begin()[number]
                                                                   : std::to_string(number);
+}
+
+/// The value whose place in `names` holds `name`.
+template <class Enum>
+std::optional<Enum> NamedAmong(std::string_view name, std::initializer_list<const char*> names) {
+    for (const char* const& candidate : names)
+        if (name == candidate) return static_cast<Enum>(&candidate - names.begin());
+    return std::nullopt;
 }
 
 }  // namespace vantoro
