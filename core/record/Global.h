@@ -1,0 +1,106 @@
+#pragma once
+
+#include <climits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/record/LeaderboardRecord.h"
+#include "core/record/Options.h"
+#include "core/text/Language.h"
+#include "vehicle/catalogue/VehicleInfo.h"
+
+namespace vantoro {
+
+enum class ParseSaveResult { Success, ErrorSaveIsNewerVersion, ErrorException };
+std::string NameOf(ParseSaveResult result);
+
+/// How the diamond balance and the counters grow: they stop at the ends of int instead of overflowing.
+constexpr void AddSaturating(int& counter, int amount) {
+    const long long sum = static_cast<long long>(counter) + amount;
+    counter = sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
+/// Everything that the player keeps between launches. The live one is GCtrl::global; a cloud load replaces
+/// it whole, so keep no reference to it across frames.
+class Global {
+public:
+    static constexpr int version = 1;  ///< Of the save format: what this build writes, and the most it reads.
+    static constexpr int shift = 7;    ///< The scrambler's. Changing it makes every save unreadable.
+    static constexpr char globalFileName[] = "s.ser", globalBackupFileName[] = "sb.ser";
+
+    /// The defaults alone, in English and without paint. It needs no scene.
+    Global() = default;
+    /// A new player's record. It needs the game controller and its initialised catalogue.
+    explicit Global(Language systemLanguage);
+
+    /// From the main file, else from the backup; a new record when there is neither; null when they are
+    /// unreadable. The flag has no effect.
+    static std::shared_ptr<Global> Load(bool saveAlsoToBackup = false);
+    /// Always writes both files, and succeeds when either was written; the player is told of a failure.
+    /// Does nothing until a record has been read or accepted (GCtrl::globalLoaded).
+    static bool Save(const std::shared_ptr<Global>& global, bool saveAlsoToBackup = true,
+                     bool tryCloudAutosave = true);
+    static std::optional<std::string> LoadFile(const std::string& filename);
+    static bool SaveParsedStrToFile(const std::string& parsedString, const std::string& filename);
+
+    // The scrambled text of the files and the cloud copy. Failures are logged and give nothing.
+    static std::optional<std::string> ParseGlobalToString(Global& global);
+    static std::shared_ptr<Global> ParseSaveString(std::string_view encStr, ParseSaveResult& parseSaveResult,
+                                                   bool showVersionErrorToastOnlyForDebug);
+    /// Throws when `input` is not UTF-8.
+    static std::string EncDec(std::string_view input, int shift, bool enc);
+
+    /// The reader keeps what it finds. Before such a record goes live, this gives their defaults back to the
+    /// values that the game could not apply.
+    void ResetInvalidValues();
+
+    /// The model's owned flag.
+    bool& Owned(VehicleModel model);
+    int NumberOfVehiclesBought() const;
+
+    void CreateVehicleInfoArrayFromVehicleManager();
+    void SetVehicleInfoArrayFromVehicleManager();
+    void SetVehicleManagerInfoArrayFromSaveVehicleInfoArray() const;
+
+    // Options.
+    Language language = Language::EN;
+    float musicVol = 1, soundVol = 1;  ///< 0 to 1.
+    bool controlsInverse = false;
+    ControlsInput controlsInput = ControlsInput::Touch;
+    int antialiasing = 2;  ///< Samples: 0, 2, 4 or 8.
+    ButtonPosition pausePosition = ButtonPosition::BottomLeft;
+    ShadowQuality shadowQuality = ShadowQuality::Off;
+    TireSmokeQuality tireSmokeQuality = TireSmokeQuality::Off;
+    Orientation screenOrientation = Orientation::AutoLandscape;
+    int resolution = 75;       ///< Percent of the screen, 50 to 100.
+    float cameraZoom = 0.15f;  ///< 0 to 1.
+    bool vsync = false, snow = true, bloom = true, chromaticAberration = false;
+    bool consentPersonalizedAds = false, consentPersonalizedAdsShown = false;
+    bool cloudAutosave = true;
+    int visualStyleIndex = 5;
+    bool contourRoadPrediction = false;  ///< Not saved.
+    bool uiPostProcessing = false, pcFullscreen = true;
+    InitialDifficulty infiniteInitialDifficulty = InitialDifficulty::Normal;
+    float uiScale = 1;  ///< 0 to 1.
+
+    // Progress.
+    std::string debugVersion;  ///< The build that created the record.
+    int TotalTimePlayed = 0;   ///< Seconds of game time. Grows only when saving.
+    int AmountOfGamesPlayed = 0;
+    int d = 0;  ///< The diamond balance.
+    std::vector<LeaderboardRecord> leaderboardRecordList;
+    /// Seconds, by a level's id and the number of an InitialDifficulty.
+    std::map<std::pair<std::string, int>, float> trackBestTimeLevels;
+
+    // Vehicles.
+    bool blaB = true, thuB = true, onyB = true, scoB = true, twiB = true, legB = true, cyberB = false,
+         renB = true, apexB = true, rangB = true, duskB = true;
+    int vehicleIndexChosen = 0;
+    /// The catalogue's models and paint slots, as of the last load or save.
+    std::vector<VehicleInfo> vehicleInfoArray;
+};
+
+}  // namespace vantoro
