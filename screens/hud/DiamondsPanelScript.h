@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vantoro {
+
+class Label;
+class Pulse;
+class UiImage;
+
+/// The run's diamonds, what each is worth now, and where they will be worth more.
+class DiamondsPanelScript : public Component {
+public:
+    /// Shows 0, without a pulse.
+    void Init();
+    /// A rising count pulses.
+    void SetDiamondNumber(int number);
+    /// `distance` is in metres, and negative when there is no further threshold.
+    void SetNextDiamondDistanceMultiplierNumber(float distance, float multiplier, bool overrideCheck);
+    void SetCurrentMultiplierBasedOnDistance(float multiplier, bool overrideCheck);
+    void TriggerDiamondAnimator();
+
+    Ref<UiImage> diamondImage;
+    Ref<Label> DiamondsNumberText, DiamondsXText, DiamondsMultiplierText, DiamondsMultiplierDescriptionText;
+    Ref<Pulse> diamondAnim, diamondTextAnim;
+    int prevNumber = 0;
+
+    void OnEnable() override;
+
+private:
+    float prevNextDistance = 0;  // Kilometres.
+    float prevCurrentDiamondMultiplier = 0;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vantoro {
+
+class Label;
+
+/// The 3-2-1 before a run goes on. Its times are in real seconds.
+class TimerCountdown : public Component {
+public:
+    /// Replaces a running countdown. With `freeze` the vehicle is held from the end of the delay to the
+    /// end of the count; with `accountTimerPanel` the race timer waits too.
+    void StartTimer321(float timeDuration, bool freeze, float delay, bool accountTimerPanel);
+    /// Leaves the vehicle and the race timer as they are.
+    void StopTimer321();
+
+    Ref<Label> timerText;
+    bool stopTimeScale = false;
+
+private:
+    Routine Count(float timeDuration, float delay, bool accountTimerPanel);
+    void Announce(int number);
+    void Finish(bool accountTimerPanel);
+};
+
+}  // namespace vantoro
