@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/ShaderValues.h"
+
+namespace vantoro {
+
+class Shader;
+
+// A material's render state lies in its integer properties "_BlendSrc", "_BlendDst", "_ZTest", "_ZWrite"
+// and "_Culling". Without them it is opaque, writes depth and culls back faces.
+enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
+enum class DepthTest { LessOrEqual = 4, Always = 8 };
+enum class Culling { Off = 0, Back = 2 };
+
+/// A shader with values for it, shared by everything that is drawn with it.
+class Material : public ShaderValues {
+public:
+    static constexpr int kOpaqueQueue = 2000, kTransparentQueue = 3000;
+
+    /// The one shared instance of materials/NAME.json.
+    static std::shared_ptr<Material> Load(const std::string& name);
+    /// A new material with no values.
+    static std::shared_ptr<Material> Create(std::shared_ptr<Shader> shader);
+    /// An independent copy.
+    std::shared_ptr<Material> Clone() const;
+
+    std::string name;
+    std::shared_ptr<Shader> shader;
+    /// Lower queues are drawn first. From kTransparentQueue on, after the sky and from far to near.
+    int renderQueue = kOpaqueQueue;
+    /// Says what kind of surface it is: "Transparent" casts no shadow and takes no projection.
+    std::string renderType = "Opaque";
+};
+
+}  // namespace vantoro

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/MeshData.h"
+
+namespace vantoro {
+
+class MeshBuffers;
+
+/// Triangles to draw, shared between renderers. Shaders get the positions, normals, colours and uv
+/// channels 0 and 2; all submeshes are drawn with the renderer's one material.
+class Mesh {
+public:
+    /// The one shared instance of a .mesh asset, named in full: "tiles/Straight.mesh".
+    static std::shared_ptr<Mesh> Load(const std::string& name);
+    static std::shared_ptr<Mesh> Create(MeshData data = {});
+    explicit Mesh(MeshData data);
+    ~Mesh();
+
+    const MeshData& GetData() const { return data; }
+    /// For changing the arrays in place, which allocates nothing while they keep within their capacity.
+    /// Call it anew for each change: it marks the mesh to be sent again when it is next drawn.
+    MeshData& Edit();
+
+    /// Around the vertices, unless SetBounds fixed it.
+    const BoundingBox& Bounds() const;
+    void SetBounds(BoundingBox fixed);
+
+    /// For the renderer: the GPU's copy, up to date.
+    MeshBuffers& Buffers();
+
+private:
+    MeshData data;
+    mutable std::optional<BoundingBox> bounds;
+    bool boundsFixed = false, changed = true;
+    std::unique_ptr<MeshBuffers> buffers;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vantoro {
+
+class CubeTexture;
+class Material;
+
+/// Keeps a picture of the sky in every direction, which shaders sample as uReflection.
+class ReflectionProbe : public Component {
+public:
+    ~ReflectionProbe() override;
+    static const std::vector<ReflectionProbe*>& Live();
+
+    int resolution = 64;  ///< The side of a face, in texels.
+
+    /// Asks for a new picture, which is drawn over the next few drawn frames. Returns a ticket above 0.
+    int RenderProbe();
+    bool IsFinishedRendering(int ticket) const { return ticket <= finished; }
+
+    /// For the renderer: does this frame's share.
+    void Advance(const Material& sky);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<CubeTexture> cube;
+    int asked = 0, begun = 0, finished = 0, step = 0;
+};
+
+}  // namespace vantoro

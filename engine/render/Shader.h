@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vantoro {
+
+class Program;
+class ShaderValues;
+
+/// The source of a vertex and a fragment stage, compiled for each pass and set of keywords when first
+/// drawn with. docs/rendering.md describes the file. One that fails to compile is a FatalError naming it.
+class Shader {
+public:
+    /// The one shared instance of shaders/NAME.glsl.
+    static std::shared_ptr<Shader> Load(const std::string& name);
+    Shader(std::string name, const std::string& text);
+    ~Shader();
+
+    const std::string& Name() const { return name; }
+    /// For the renderer: the program for the keywords that are on in `values` or globally.
+    Program& Variant(const ShaderValues& values, int pass);
+
+private:
+    struct Keyword {
+        std::string name;
+        int id;
+    };
+    struct Compiled {
+        unsigned keywordBits;
+        int pass;
+        std::unique_ptr<Program> program;
+    };
+
+    void Append(const std::string& text, int depth);
+
+    std::string name, source;
+    std::vector<Keyword> keywords;
+    std::vector<Compiled> variants;
+};
+
+}  // namespace vantoro
