@@ -1,0 +1,210 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Curve.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/scene/Component.h"
+
+namespace vantoro {
+
+class AudioSource;
+class MeshRenderer;
+class Projector;
+class RigidBody;
+
+enum class WheelVisualYPositionCalculation {
+    FromWheelHeightLimits,
+    FromWheelLowestYValAndWheelHighestYClamp,
+    FromWheelHighestYClampElseCalcFromHoverPointAndSuspensionData,  ///< Not implemented.
+};
+std::string NameOf(WheelVisualYPositionCalculation rule);
+
+/// The vehicle: it floats on four hover points, accelerates by itself, turns as the player steers and
+/// explodes on a hard hit. Lengths are world units, times seconds, angles degrees; its forces are
+/// accelerations. The body of the class is in hover/, one file for each concern.
+class HoverCarControlCustom3 : public Component {
+public:
+    /// The order of the hover points and the wheels.
+    enum Corner { kFrontRight, kFrontLeft, kRearLeft, kRearRight, kCorners };
+    template <class T>
+    using PerCorner = std::array<T, kCorners>;
+
+    bool Autoaccelerate() const { return autoaccelerate; }
+    void SetAutoacceleration(bool active) { autoaccelerate = active; }
+    void ChangeAutoacceleration() { autoaccelerate = !autoaccelerate; }
+    /// The game time of the last take-off.
+    float AirbornSinceTime() const { return airbornSinceTime; }
+    Vec3 PredictVehicleAirbornPosition(Vec3 INITIAL_POSITION, Vec3 LAUNCH_VELOCITY, Vec3 GRAVITY,
+                                       float elapsedTime) const;
+    static float MinimizeRotation(float angle);
+
+    // Tools for tuning: each rebuilds the other two turn curves from the one it names.
+    void CalcFromVelocityTurnRadiusCurve(int amountOfSteps);
+    void CalcFromVelocityTurnRadiusRatioCurve(int amountOfSteps);
+    void CalcFromVelocityTurnSpeedCurve(int amountOfSteps);
+
+    /// Forgets what it was touching. Trigger volumes that it is now put into do not count as entered anew.
+    void RestartCollisionInfo();
+    void AddDeathCollisionImpulse(const Contact& collision);
+    /// Shows or hides the vehicle and its shadow.
+    void SetMREnabled(bool enable);
+
+    void PlayExplosionSound();
+    void DisableTireScreenAudioIfItIsOn();
+    void DisableEngineAudioIfItIsOn();
+
+    // Parts, set by the template.
+    Ref<RigidBody> m_body;
+    PerCorner<Ref<SceneObject>> m_hoverPoints, Wheels;
+    Ref<SceneObject> VehicleBodyTransform;  ///< The visible body, which rolls into turns.
+    Ref<SceneObject> LookAtTransform, LookAtTransformFirstPerson;  ///< What the play cameras look at.
+    std::vector<Ref<MeshRenderer>> MRtoDisableOnDeathCollision;
+    Ref<Projector> shadowProjector;
+    Ref<AudioSource> ExplosionAudioSource, TireScreechAudioSource, EngineAudioSource, EngineAudioSource2;
+
+    // Hovering.
+    float baseHoverForce = 0, menuHoverForceMultiplier = 0.5f;
+    float m_hoverHeight = 2;
+    Curve hoverForceCompressionCurve;
+    float SuspensionDampingCoef = 1;
+    Vec3 CenterOfMassOffset;
+    bool ApplyTransformScaleToHoverHeightCenterOfMassOffsetEtc = false;
+    bool UseNewSuspensionCastMethod = false, UseSphereRaycast = false;
+    float sphereRadius = 0.1f;
+    float MaxDegreePermissibleSuspensionVSTerrain = 60;
+    float MaxVelocityDownForce = 0;
+    float StabilityRotationForcePerSecond = 0;
+
+    // Speed.
+    float MaxVelocity = 0, MaxPossibleVelocity = 0;  ///< The limits at this difficulty and at the highest.
+    float TimeToReachMaxVelocity = 0;
+    Curve VelocityTimeNormalizedCurve;  ///< Rises from (0, 0) to (1, 1).
+    Vec3 ThrustApplyOffset;
+    float Drag = 0, AirDrag = 0;
+
+    // Turning. The three turn curves are over the forward speed.
+    Curve VelocityTurnRadiusCurve, VelocityTurnSpeedCurve, VelocityTurnRadiusRatioCurve;
+    Curve VelocityTurnForceFractionCurve;  ///< Over the share of MaxVelocity.
+    bool UseOldRotateCode = false;
+    float turnAngleEuler = 0;
+    float SidewaysSlipReductionCoef = 1;
+    float AngleOfRoll = 30;
+
+    // Flight.
+    float RotationTorqueWhileAirborn = 1;
+    float AlignAirbornToTheLandingGroundPredictTime = 1.5f, AlignAirbornToTheLandingGroundTimeStep = 0.3f;
+    float AlignAirbornToTheLandingGroundAlignTime = 1.5f, AlignAirbornToTheLandingGroundMaxAngle = 60;
+
+    // Steering.
+    float m_deadZone = 0.1f;
+    float ScreenControlsSensitivity = 3, GamepadTurnStickControlsSensitivity = 4;  ///< Full turns a second.
+
+    // Wheels.
+    WheelVisualYPositionCalculation wheelVisualYPositionCalculation{};
+    Vec2 WheelHeightLimits;  ///< At no compression, and at full.
+    float WheelLowestYVal = 0, WheelHighestYClamp = 0, WheelYPosSmoothTime = 0.3f;
+    float WheelRadius = 0, WheelRotateSpeed = 0, MaxWheelAngleWhenRotate = 0;
+
+    // Impacts.
+    float deathImpulse = 100;
+    int deathImpulseFramesToCount = 5;
+    static inline float AccelerateArrowCoef = 30;
+
+    // Effects.
+    float SmokeRateOverDistanceMultiplier = 3;
+
+    // This frame's commands.
+    bool autoaccelerate = false;
+    float m_currThrust = 0;
+    float m_currTurn = 0;    ///< -1 to 1, positive to the right.
+    float prevTurnAxis = 0;  ///< The same before inversion and the dead zone.
+
+    // The latest physics step.
+    float m_hoverForce = 9;
+    int groundedNum = 0;
+    PerCorner<bool> hoverPointsIsHit{};
+    PerCorner<float> hoverPointsCompression{};
+    PerCorner<Vec3> hoverPointSurfaceImpactPoints, hoverPointSurfaceImpactNormals;
+    float velocityForwardMagnitude = 0, velocityForwardMagnitudeNormalized = 0;
+    Vec3 prevFrameVelocity;
+    bool aligningToPredictedHitGround = false;
+    bool CurrentlyColliding = false;
+    Vec3 CurrentlyCollidingNormal, accellerateDirection;
+    float currentImpulseSum = 0;
+
+    void OnFirstFrame() override;
+    void OnPhysicsStep(float step) override;
+    void OnUpdate(float deltaTime) override;
+    void OnContactBegin(const Contact& contact) override;
+    void OnContactStay(const Contact& contact) override;
+    void OnContactEnd(const Contact& contact) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+private:
+    /// What a hover point rests on.
+    struct Ground {
+        Vec3 point, normal;
+        float compression = 0;
+    };
+
+    // Suspension.cpp
+    void ChooseHoverForce();
+    void ApplySuspension();
+    std::optional<Ground> FindGroundAmongHits(Vec3 point);
+    std::optional<Ground> FindGroundByFirstHit(Vec3 point);
+    std::optional<Ground> GroundFromInside(Vec3 point, const Collider& collider) const;
+    Ground GroundAt(const RaycastHit& found) const;
+    void ApplyDownForce();
+    void ApplyStabilityForces(bool leftWheelPairGrounded, bool rightWheelPairGrounded, float step);
+    bool LeftPairGrounded() const { return hoverPointsIsHit[kFrontLeft] && hoverPointsIsHit[kRearLeft]; }
+    bool RightPairGrounded() const { return hoverPointsIsHit[kFrontRight] && hoverPointsIsHit[kRearRight]; }
+
+    // Flight.cpp
+    void AlignToLanding();
+    std::optional<Vec3> PredictLandingNormal() const;
+    void TurnTowards(Quat target);
+    void NoteTakeOff();
+
+    // Motion.cpp
+    void MeasureSpeed();
+    void ApplyThrust(float step);
+    void ApplyDrag();
+    float ReduceSlip();
+    void ApplyYaw();
+    void RollBody(float step);
+
+    // Steering.cpp
+    void ReadSteering(float deltaTime);
+    float PhoneTurn(float axis, float deltaTime) const;
+    float GamepadTurn(float deltaTime) const;
+
+    // Wheels.cpp
+    void UpdateWheels(float deltaTime);
+    void PlaceWheel(int corner, float deltaTime);
+    float WheelTargetHeight(int corner);
+
+    // Impacts.cpp
+    void Explode();
+
+    Vec3 right, up, forward;  // The vehicle's own directions in this physics step.
+    int m_layerMask = 0;
+    float scale = 1;
+    Curve VelocityTimeNormalizedCurveInverse;
+    Quat VehicleBodyTransformInitialQuaternion;
+    RaycastHit hit;
+    std::array<RaycastHit, 5> hitResults;
+    bool hasStepped = false;
+    int groundedNumPrev = 0;
+    float airbornSinceTime = 0;
+    int deathImpulseOnEnterFrame = 0;
+    PerCorner<float> WheelsYUnclamped{};
+    float WheelYVelocity = 0, currentForwardWheelAngle = 0;
+};
+
+}  // namespace vantoro
