@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/UiElement.h"
+#include "engine/ui/draw/Shape.h"
+
+namespace vantoro {
+
+struct VectorIcon;
+
+/// A box or an icon that fills its rectangle. As it comes, it is a plain box of `color`.
+class UiImage : public UiElement {
+public:
+    /// Multiplies the whole picture, so its alpha fades it.
+    Color color = kWhite;
+    Shape shape;
+    /// When set it is drawn in place of the box, in the shape's fill and glow colours.
+    std::shared_ptr<const VectorIcon> icon;
+    bool blocksPointer = false;
+
+    void Paint(Painter& painter) override;
+    bool BlocksPointer() const override { return blocksPointer; }
+};
+
+}  // namespace vantoro
