@@ -70,7 +70,7 @@ public:
     /// From the document built into the game.
     VehicleControls();
     /// Throws FatalError when a map or an action is missing.
-    explicit VehicleControls(std::string_view document);
+    explicit VehicleControls(std::string_view text);
 
     ActionDocument& asset() { return document; }
     GameplayActions& Gameplay() { return gameplay; }

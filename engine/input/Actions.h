@@ -17,7 +17,6 @@ public:
     explicit Action(const Data& description);
 
     const std::string& Name() const { return name; }
-    const std::string& Id() const { return id; }
     /// A button or a single axis is in x.
     Vec2 Value() const { return value; }
     /// Whether it was performed in this frame.
@@ -37,7 +36,7 @@ private:
     Vec2 ReadBindings() const;
     void MoveTo(Vec2 next);
 
-    std::string name, id;
+    std::string name;
     std::vector<Binding> bindings;
     Vec2 value;
     bool isButton, triggered = false;
@@ -67,7 +66,7 @@ private:
 
 /// Action maps read from JSON. While the document lives, its enabled maps follow the devices.
 ///
-///   {"maps": [{"name", "actions": [{"name", "id", "kind": "value" | "button",
+///   {"maps": [{"name", "actions": [{"name", "kind": "value" | "button",
 ///                                   "bindings": [{"control", "axisDeadZone": false}]}]}]}
 class ActionDocument : public Object {
 public:

@@ -25,7 +25,7 @@ void MoveFinger(Vec2 position, int finger = 0);
 void LiftFinger(Vec2 position, int finger = 0);
 void TapFinger(Vec2 position);
 
-/// In units of gravity and the axes of a phone held upright; x is positive when its right edge dips.
+/// In units of gravity and the screen's axes; x is positive when its right edge dips.
 void Tilt(Vec3 acceleration);
 
 }  // namespace PlayerInput

@@ -1,0 +1,117 @@
+#include "engine/input/Input.h"
+
+#include <SDL_events.h>
+
+#include <stdexcept>
+
+#include "engine/System.h"
+#include "engine/assets/Data.h"
+#include "engine/base/Time.h"
+#include "engine/input/Accelerometer.h"
+#include "engine/input/Actions.h"
+#include "engine/input/Gamepads.h"
+#include "engine/input/KeyAxis.h"
+#include "engine/input/Pointers.h"
+
+namespace vantoro {
+namespace {
+
+class InputSystem final : public System {
+public:
+    static inline InputSystem* current = nullptr;
+
+    InputSystem() {
+        for (const auto& [name, axis] : Data::Load("input.json")["axes"].Members())
+            axes.emplace_back(name, axis);
+        current = this;
+    }
+    ~InputSystem() override { current = nullptr; }
+
+    void OnEvent(const SDL_Event& event) override { waiting.push_back(event); }
+
+    void AfterEvents() override {
+        keys.BeginFrame();
+        pointers.BeginFrame();
+        gamepads.buttons.BeginFrame();
+        TakeWaitingEvents();
+        for (KeyAxis& axis : axes) axis.Advance(Time::Delta());
+        ActionDocument::PollAll();
+    }
+
+    ButtonSet<Key, SDL_NUM_SCANCODES> keys;
+    Pointers pointers;
+    Gamepads gamepads;
+    Accelerometer accelerometer;
+    std::vector<KeyAxis> axes;
+
+private:
+    /// Stops at the first event that must wait, so that their order is kept.
+    void TakeWaitingEvents() {
+        auto next = waiting.begin();
+        while (next != waiting.end() && Take(*next)) ++next;
+        waiting.erase(waiting.begin(), next);
+    }
+
+    bool Take(const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) return TakeKey(event.key);
+        accelerometer.Take(event);
+        return pointers.Take(event) && gamepads.Take(event);
+    }
+
+    bool TakeKey(const SDL_KeyboardEvent& event) {
+        if (event.repeat) return true;
+        const SDL_Scancode code = event.keysym.scancode;
+        const Key key =
+            code == SDL_SCANCODE_AC_BACK ? Key::Escape : static_cast<Key>(code);  // A phone's back key.
+        if (keys.Changed(key)) return false;
+        keys.Set(key, event.type == SDL_KEYDOWN);
+        return true;
+    }
+
+    std::vector<SDL_Event> waiting;
+};
+
+const InputSystem& Devices() {
+    if (!InputSystem::current) throw std::logic_error("Input is read without an engine");
+    return *InputSystem::current;
+}
+
+}  // namespace
+
+namespace Input {
+
+bool Held(Key key) { return Devices().keys.Held(key); }
+bool Pressed(Key key) { return Devices().keys.Pressed(key); }
+bool Released(Key key) { return Devices().keys.Released(key); }
+
+bool AnyPressed() {
+    const InputSystem& devices = Devices();
+    return devices.keys.AnyPressed() || devices.pointers.buttons.AnyPressed() ||
+           devices.gamepads.buttons.AnyPressed();
+}
+
+bool Held(MouseButton button) { return Devices().pointers.buttons.Held(button); }
+bool Pressed(MouseButton button) { return Devices().pointers.buttons.Pressed(button); }
+bool Released(MouseButton button) { return Devices().pointers.buttons.Released(button); }
+Vec2 MousePosition() { return Devices().pointers.position; }
+Vec2 Wheel() { return Devices().pointers.wheel; }
+std::span<const Touch> Touches() { return Devices().pointers.touches; }
+Vec3 Acceleration() { return Devices().accelerometer.Reading(); }
+
+int GamepadCount() { return Devices().gamepads.Count(); }
+bool Held(GamepadButton button) { return Devices().gamepads.buttons.Held(button); }
+bool Pressed(GamepadButton button) { return Devices().gamepads.buttons.Pressed(button); }
+bool Released(GamepadButton button) { return Devices().gamepads.buttons.Released(button); }
+Vec2 LeftStick() { return Devices().gamepads.Stick(0); }
+Vec2 RightStick() { return Devices().gamepads.Stick(1); }
+
+float Axis(std::string_view name) {
+    for (const KeyAxis& axis : Devices().axes)
+        if (axis.name == name) return axis.value;
+    throw std::invalid_argument("There is no input axis " + std::string(name));
+}
+
+std::unique_ptr<System> MakeSystem() { return std::make_unique<InputSystem>(); }
+
+}  // namespace Input
+}  // namespace vantoro
