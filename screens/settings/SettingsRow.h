@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+namespace vantoro {
+
+class Button;
+class Global;
+class SettingsPanelScript;
+
+/// One row of the settings screen. It changes the record and applies the change at once, but never saves.
+class SettingsRow : public Component {
+public:
+    /// Binds its controls, before its first frame.
+    virtual void Init() = 0;
+    /// Shows what the record holds.
+    virtual void Refresh() {}
+    virtual void SetStrings() {}
+
+    void OnFirstFrame() override;
+
+protected:
+    static Global& Record();
+    static SettingsPanelScript& Settings();
+    /// Adds a click handler that lasts as long as this row.
+    void Bind(const Ref<Button>& button, std::function<void()> handler) const;
+};
+
+}  // namespace vantoro

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "screens/settings/SettingsRow.h"
+
+namespace vantoro {
+
+/// Debug mode, which is never saved, and the button that copies its log.
+class DebugPanelScript : public SettingsRow {
+public:
+    void DebugButtonTouched();
+
+    void Init() override;
+    void Refresh() override;
+};
+
+}  // namespace vantoro
