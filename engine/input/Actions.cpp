@@ -1,6 +1,7 @@
 #include "engine/input/Actions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Data.h"
 #include "engine/input/Gamepads.h"
