@@ -25,7 +25,7 @@ struct EngineOptions {
     bool phone = false;                ///< Behave as a phone: the mouse is a finger, and the window can turn.
     bool audioDevice = false;          ///< Without one, sound advances on the clock.
     std::optional<std::int64_t> seed;  ///< Makes every random number repeatable.
-    std::string dataFolder;            ///< Replaces the user's own.
+    std::string dataFolder;            ///< Replaces the user's own. It must end in a separator.
 };
 
 /// Owns the subsystems and the scenes, and runs frames. There is one at a time.
@@ -39,11 +39,12 @@ public:
 
     /// Runs frames on the wall clock until Quit.
     void Run();
-    /// Runs one frame, `seconds` after the last.
+    /// Runs one frame, `seconds` after the last. In the background it only reads events.
     void Frame(double seconds);
 
     void Quit() { quitting = true; }
     bool Quitting() const { return quitting; }
+    bool InBackground() const { return inBackground; }
     const EngineOptions& Options() const { return options; }
     /// For a program's own additions to the frame. It runs after the engine's systems.
     void AddSystem(std::unique_ptr<System> system) { systems.push_back(std::move(system)); }
@@ -53,14 +54,16 @@ public:
 
 private:
     void MakeSystems();
+    void ShutDown();
     void PumpEvents();
     void RunPhysicsSteps();
+    void RunUpdates();
     void Draw();
 
     EngineOptions options;
     std::unique_ptr<Window> window;
     std::vector<std::unique_ptr<System>> systems;
-    bool quitting = false;
+    bool quitting = false, inBackground = false;
 };
 
 }  // namespace vantoro

@@ -13,6 +13,8 @@ struct PixelSize {
 
 enum class ScreenTurn { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+constexpr bool IsPortrait(ScreenTurn turn) { return turn <= ScreenTurn::PortraitUpsideDown; }
+
 /// The screen. Without a window it keeps a size all the same, so layout and input still work.
 namespace Display {
 

@@ -24,6 +24,7 @@ public:
     void SetEnabled(bool value);
     /// Enabled, on an object that is active in the scene: between OnEnable and OnDisable.
     bool IsLive() const { return live; }
+    bool IsCreated() const { return created; }
 
     /// Runs the routine to its first wait. It ends when stopped, or when the object is deactivated or
     /// destroyed; disabling the component does not end it. On an inactive object it logs an error instead.

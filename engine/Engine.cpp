@@ -1,0 +1,146 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Clock.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/Time.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace vantoro {
+namespace {
+
+Engine* current = nullptr;
+
+/// Whether the event sends the program to the background or brings it back.
+std::optional<bool> BackgroundChange(const SDL_Event& event) {
+    const int windowEvent = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || windowEvent == SDL_WINDOWEVENT_MINIMIZED) return true;
+    if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_RESTORED ||
+        windowEvent == SDL_WINDOWEVENT_MAXIMIZED || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED)
+        return false;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) {
+    if (current) throw std::logic_error("There is an engine already");
+    Clock::Reset();
+    if (options.seed) Random::SupplySeeds(*options.seed);
+    window = std::make_unique<Window>(options);
+    current = this;
+    try {
+        MakeSystems();
+    } catch (...) {
+        ShutDown();
+        throw;
+    }
+}
+
+void Engine::MakeSystems() {
+    // Input.
+
+    // Physics.
+
+    // Virtual cameras.
+
+    // Interface.
+
+    // Sound.
+
+    // Drawing.
+}
+
+Engine::~Engine() { ShutDown(); }
+
+void Engine::ShutDown() {
+    Scene::ShutDown();
+    MainThread::Clear();
+    while (!systems.empty()) systems.pop_back();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("There is no engine");
+    return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+void Engine::Run() {
+    using WallClock = std::chrono::steady_clock;
+    auto last = WallClock::now(), due = last;
+    while (!quitting) {
+        const auto now = WallClock::now();
+        Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+
+        const int rate = inBackground ? 20 : targetFrameRate;
+        if (rate <= 0) continue;
+        // Deadlines follow each other evenly, but a late frame is not made up for.
+        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / rate), WallClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Engine::Frame(double seconds) {
+    Clock::BeginFrame(seconds, inBackground);
+    PumpEvents();
+    if (inBackground) return;
+
+    MainThread::RunDue();
+    Scene::AdvanceLoads();
+    Scheduler::Current().RunFirstFrames();
+    RunPhysicsSteps();
+    RunUpdates();
+    Draw();
+}
+
+void Engine::PumpEvents() {
+    for (const auto& system : systems) system->BeforeEvents();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Quit();
+        if (const auto background = BackgroundChange(event); background && *background != inBackground) {
+            inBackground = *background;
+            Scene::RaiseApplicationPause(inBackground);
+        }
+        window->OnEvent(event);
+        for (const auto& system : systems) system->OnEvent(event);
+    }
+    if (inBackground) return;
+    for (const auto& system : systems) system->AfterEvents();
+}
+
+void Engine::RunPhysicsSteps() {
+    for (const auto& system : systems) system->BeforePhysicsSteps();
+    while (Clock::BeginPhysicsStep()) {
+        Scheduler::Current().RunPhysicsStep(Time::kPhysicsStep);
+        for (const auto& system : systems) system->Simulate(Time::kPhysicsStep);
+        Clock::EndPhysicsStep();
+    }
+    for (const auto& system : systems) system->AfterPhysicsSteps();
+}
+
+void Engine::RunUpdates() {
+    Scheduler::Current().RunUpdates(Time::Delta());
+    RoutineRunner::Current().ResumeDue();
+    Scheduler::Current().RunLateUpdates(Time::Delta());
+    Scene::FinishDestruction();
+    for (const auto& system : systems) system->AfterUpdates(Time::Delta());
+}
+
+void Engine::Draw() {
+    if (!drawing || options.video == Video::None) return;
+    for (const auto& system : systems) system->Draw();
+    window->Present();
+}
+
+}  // namespace vantoro

@@ -1,0 +1,71 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Window.h"
+
+namespace vantoro::Platform {
+namespace {
+
+template <class T>
+std::unique_ptr<T, void (*)(void*)> Owned(T* fromSdl) {
+    return {fromSdl, SDL_free};
+}
+
+std::string UsersDataFolder(const EngineOptions& options) {
+    if (const auto path = Owned(SDL_GetPrefPath(options.company.c_str(), options.product.c_str())))
+        return path.get();
+
+    // SDL gives no path when it cannot make the folder. The game still runs, and each save reports its
+    // failure.
+    Log::Warning("Cannot make the data folder: {}", SDL_GetError());
+    const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+    const std::string base = data ? data : std::string(home ? home : "") + "/.local/share";
+    return fmt::format("{}/{}/{}/", base, options.company, options.product);
+}
+
+/// Stands in for the desktop's while there is no video.
+std::string ownClipboard;
+
+}  // namespace
+
+bool IsPhone() { return Engine::Current().Options().phone; }
+
+const std::string& DataFolder() {
+    const EngineOptions& options = Engine::Current().Options();
+    if (options.dataFolder.empty()) {
+        static const std::string users = UsersDataFolder(options);
+        return users;
+    }
+    return options.dataFolder;
+}
+
+std::string Locale() {
+    const auto locales = Owned(SDL_GetPreferredLocales());
+    if (!locales || !locales->language) return "";
+    return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+}
+
+void SetClipboard(const std::string& text) {
+    if (!Window::Current().Native())
+        ownClipboard = text;
+    else if (SDL_SetClipboardText(text.c_str()) != 0)
+        Log::Warning("Could not copy to the clipboard: {}", SDL_GetError());
+}
+
+std::string Clipboard() {
+    return Window::Current().Native() ? Owned(SDL_GetClipboardText()).get() : ownClipboard;
+}
+
+bool OpenLink(const std::string& address) {
+    const bool onDesktop = Window::Current().OnDesktop();
+    if (onDesktop && SDL_OpenURL(address.c_str()) == 0) return true;
+    Log::Warning("Could not open {}: {}", address, onDesktop ? SDL_GetError() : "there is no desktop");
+    return false;
+}
+
+}  // namespace vantoro::Platform

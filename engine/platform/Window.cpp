@@ -1,0 +1,124 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/base/Errors.h"
+
+namespace vantoro {
+namespace {
+
+Window* current = nullptr;
+
+[[noreturn]] void FailWithSdlError(const std::string& what) {
+    throw FatalError(what + ": " + SDL_GetError());
+}
+
+/// Finding no display, SDL falls back on a driver that shows nothing.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+void AskForGlEs3() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+PixelSize AtLeastOnePixel(PixelSize size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
+
+}  // namespace
+
+Window::Library::Library(Video video) {
+    if (video == Video::Offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (video != Video::Window) {
+        // No window will have the focus, and an interrupt should end a tool at once.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) FailWithSdlError("Cannot start SDL");
+    // The game is playable without either.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+}
+
+Window::Library::~Library() { SDL_Quit(); }
+
+Window::Window(const EngineOptions& options)
+    : video(options.video),
+      title(options.product),
+      library(video),
+      native(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext) {
+    const PixelSize size{options.width, options.height};
+    SetSize(size, size);
+    if (video != Video::None) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("No usable display");
+        if (OnDesktop() && FellBackOnNoDisplay())
+            throw FatalError("No usable display: neither X11 nor Wayland answers");
+        AskForGlEs3();
+        Open(points);
+    }
+    current = this;
+}
+
+Window::~Window() { current = nullptr; }
+
+Window& Window::Current() {
+    if (!current) throw std::logic_error("There is no engine");
+    return *current;
+}
+
+void Window::Open(PixelSize size) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    decltype(native) opened(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             size.width, size.height, flags),
+                            SDL_DestroyWindow);
+    if (!opened) FailWithSdlError("Cannot open a window with OpenGL ES 3.0");
+    if (!context) context.reset(SDL_GL_CreateContext(opened.get()));
+    if (!context || SDL_GL_MakeCurrent(opened.get(), context.get()) != 0)
+        FailWithSdlError("OpenGL ES 3.0 is not available");
+    SDL_GL_SetSwapInterval(verticalSync);
+    native = std::move(opened);
+    ReadSize();
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+    if (OnDesktop() && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        ReadSize();
+}
+
+void Window::Present() { SDL_GL_SwapWindow(native.get()); }
+
+void Window::Resize(PixelSize size) {
+    size = AtLeastOnePixel(size);
+    switch (video) {
+        case Video::None: return SetSize(size, size);
+        // An offscreen surface keeps the size it was made with.
+        case Video::Offscreen: return Open(size);
+        case Video::Window: SDL_SetWindowSize(native.get(), size.width, size.height); return ReadSize();
+    }
+}
+
+void Window::ReadSize() {
+    PixelSize inPixels, inPoints;
+    SDL_GL_GetDrawableSize(native.get(), &inPixels.width, &inPixels.height);
+    SDL_GetWindowSize(native.get(), &inPoints.width, &inPoints.height);
+    SetSize(inPixels, inPoints);
+}
+
+void Window::SetSize(PixelSize inPixels, PixelSize inPoints) {
+    pixels = AtLeastOnePixel(inPixels);
+    points = AtLeastOnePixel(inPoints);
+    const bool upright = pixels.height > pixels.width;
+    if (upright != IsPortrait(turn)) turn = upright ? ScreenTurn::Portrait : ScreenTurn::LandscapeLeft;
+}
+
+}  // namespace vantoro
