@@ -9,6 +9,7 @@ namespace vantoro {
 
 inline constexpr float kRoadWidth = 1;  ///< At every room's entry and exit, in tile units.
 inline constexpr float kRoadThickness = 0.06f;
+inline constexpr float kClearOfJoint = 1.5f;  ///< No scenery stands this near an entry or exit.
 
 enum class TileRole {
     None,     ///< Empty: no mesh and no collider.
