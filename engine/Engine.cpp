@@ -9,6 +9,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,7 @@ void Engine::MakeSystems() {
     // Input.
 
     // Physics.
+    systems.push_back(Physics::MakeSystem());
 
     // Virtual cameras.
 

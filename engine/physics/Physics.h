@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -9,6 +10,7 @@
 namespace vantoro {
 
 class SphereCollider;
+class System;
 
 /// Which colliders a query sees.
 struct QueryFilter {
@@ -25,6 +27,8 @@ struct Penetration {
 /// Questions to the live colliders, in world space. None allocates. Those that fill a buffer return how many
 /// entries they wrote, one for each collider; casts keep the nearest hits, nearest first.
 namespace Physics {
+
+std::unique_ptr<System> MakeSystem();
 
 Vec3 Gravity();
 void SetGravity(Vec3 acceleration);

@@ -18,8 +18,8 @@ enum class Push {
 };
 
 /// Makes its object fall, and be stopped by colliders; its shape is the box or sphere collider beside it.
-/// Bodies do not meet each other. The object's transform shows the simulated pose during physics steps and an
-/// interpolated one for the rest of the frame; writing the transform teleports the body.
+/// It never bounces, and cannot push another body. The object's transform shows the simulated pose during
+/// physics steps and an interpolated one for the rest of the frame; writing the transform teleports the body.
 ///
 /// Pushes gather and take effect when the step is simulated, so reads within a step see its starting
 /// velocities. Vectors are in world space and angular velocities in radians a second.
@@ -28,10 +28,9 @@ public:
     RigidBody();
     ~RigidBody() override;
 
-    // Read when the body is enabled.
     float mass = 1;
     Vec3 inertia;  ///< About the object's own axes. Left at zero, it is that of a solid box of its size.
-    float friction = 0.5f, bounciness = 0;
+    float friction = 0.5f;
 
     float linearDamping = 0, angularDamping = 0.05f;  ///< The share of the velocity lost in a second.
     float maxAngularVelocity = 7;
