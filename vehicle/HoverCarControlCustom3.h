@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/RaycastHit.h"
@@ -33,6 +34,8 @@ public:
     enum Corner { kFrontRight, kFrontLeft, kRearLeft, kRearRight, kCorners };
     template <class T>
     using PerCorner = std::array<T, kCorners>;
+    /// Mirrors a place at the front right to each corner.
+    static constexpr PerCorner<Vec3> kCornerSides{{{1, 1, 1}, {-1, 1, 1}, {-1, 1, -1}, {1, 1, -1}}};
 
     bool Autoaccelerate() const { return autoaccelerate; }
     void SetAutoacceleration(bool active) { autoaccelerate = active; }
@@ -153,12 +156,15 @@ private:
         float compression = 0;
     };
 
+    void ApplyOwnScale();
+
     // Suspension.cpp
     void ChooseHoverForce();
     void ApplySuspension();
     std::optional<Ground> FindGroundAmongHits(Vec3 point);
     std::optional<Ground> FindGroundByFirstHit(Vec3 point);
     std::optional<Ground> GroundFromInside(Vec3 point, const Collider& collider) const;
+    Ray CastFrom(Vec3 point) const;
     Ground GroundAt(const RaycastHit& found) const;
     void ApplyDownForce();
     void ApplyStabilityForces(bool leftWheelPairGrounded, bool rightWheelPairGrounded, float step);
@@ -177,16 +183,17 @@ private:
     void ApplyDrag();
     float ReduceSlip();
     void ApplyYaw();
+    float FullTurnRate() const;
     void RollBody(float step);
 
     // Steering.cpp
     void ReadSteering(float deltaTime);
-    float PhoneTurn(float axis, float deltaTime) const;
+    std::optional<float> PhoneTurn(float deltaTime) const;
     float GamepadTurn(float deltaTime) const;
 
     // Wheels.cpp
     void UpdateWheels(float deltaTime);
-    void PlaceWheel(int corner, float deltaTime);
+    float NextWheelHeight(int corner, float height, float deltaTime);
     float WheelTargetHeight(int corner);
 
     // Impacts.cpp
@@ -204,7 +211,8 @@ private:
     float airbornSinceTime = 0;
     int deathImpulseOnEnterFrame = 0;
     PerCorner<float> WheelsYUnclamped{};
-    float WheelYVelocity = 0, currentForwardWheelAngle = 0;
+    PerCorner<Quat> wheelRestRotations;
+    float WheelYVelocity = 0, wheelSpin = 0, currentForwardWheelAngle = 0;
 };
 
 }  // namespace vantoro

@@ -1,0 +1,76 @@
+#include "core/GCtrl.h"
+#include "core/Layers.h"
+#include "engine/base/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "screens/ScreenCtrl.h"
+#include "track/LevelController.h"
+#include "track/LostCause.h"
+#include "vehicle/HoverCarControlCustom3.h"
+#include "vehicle/effects/Skidmarks.h"
+
+namespace vantoro {
+
+void HoverCarControlCustom3::OnContactBegin(const Contact& contact) {
+    deathImpulseOnEnterFrame = Time::FrameCount();
+    AddDeathCollisionImpulse(contact);
+}
+
+void HoverCarControlCustom3::OnContactStay(const Contact& contact) {
+    CurrentlyColliding = true;
+    CurrentlyCollidingNormal = contact.normal;
+    // Scraping along something must not lift the vehicle off the road.
+    if (groundedNum > 0) m_body->AddForce(-Project(contact.impulse, GetTransform().Up()), Push::Impulse);
+    AddDeathCollisionImpulse(contact);
+}
+
+void HoverCarControlCustom3::OnContactEnd(const Contact&) {
+    currentImpulseSum = 0;
+    CurrentlyColliding = false;
+}
+
+void HoverCarControlCustom3::RestartCollisionInfo() {
+    OnContactEnd({});
+    m_body->AssumeTriggersEntered();
+}
+
+void HoverCarControlCustom3::AddDeathCollisionImpulse(const Contact& collision) {
+    if (Time::FrameCount() - deathImpulseOnEnterFrame >= deathImpulseFramesToCount) {
+        currentImpulseSum = 0;
+        deathImpulseOnEnterFrame = Time::FrameCount();
+    }
+    // A landing adds nothing, a blow from the side its size, and one on the roof twice that.
+    currentImpulseSum += collision.impulse.Length() - Dot(collision.impulse, GetTransform().Up());
+    if (currentImpulseSum >= deathImpulse) Explode();
+}
+
+void HoverCarControlCustom3::Explode() {
+    const GCtrl& game = *GCtrl::instance;
+    m_body->SetKinematic(true);
+    SetMREnabled(false);
+    PlayExplosionSound();
+    if (game.SpeedTrailSkidmarksController)
+        game.SpeedTrailSkidmarksController->MakeAllMarksConvergeIntoPoint();
+    ScreenCtrl::instance->TriggerLostEventDelayed(LostCause::Collision);
+}
+
+void HoverCarControlCustom3::SetMREnabled(bool enable) {
+    shadowProjector->SetEnabled(enable);
+    for (const auto& renderer : MRtoDisableOnDeathCollision) renderer->SetEnabled(enable);
+}
+
+void HoverCarControlCustom3::OnTriggerEnter(Collider& other) {
+    if (other.GetObject().tag == Tags::kCheckpointTrigger)
+        LevelController::instance->VehicleHitCheckpointTrigger(other);
+}
+
+void HoverCarControlCustom3::OnTriggerStay(Collider& other) {
+    if (other.GetObject().tag != Tags::kAccelerateArrow) return;
+    accellerateDirection = other.GetTransform().Forward() * AccelerateArrowCoef;
+    m_body->AddForce(accellerateDirection, Push::Acceleration);
+}
+
+}  // namespace vantoro
