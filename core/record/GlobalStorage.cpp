@@ -1,0 +1,162 @@
+#include "core/GCtrl.h"
+#include "core/Toast.h"
+#include "core/record/Global.h"
+#include "core/record/SaveText.h"
+#include "core/text/L.h"
+#include "core/text/XMLParser.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Files.h"
+#include "screens/hud/HUDVersion.h"
+#include "services/games/GPG.h"
+#include "services/store/SteamManager.h"
+#include "vehicle/catalogue/VehicleManager.h"
+
+namespace vantoro {
+namespace {
+
+std::vector<VehicleInfo>& Catalogue() { return GCtrl::instance->vehicleManager->vehicleInfoArray; }
+
+void TellSaveFailure(const std::string& message) {
+    Log::Warning("{}", message);
+    Toast::ShowAppend(message, 2, false);
+}
+
+void TellNewerVersion(bool onlyInDebug) {
+    Log::Warning(
+        "Error while loading settings - it was created in newer version of the game. You should update game "
+        "to the latest version STRING_NOT_LOCALIZED");
+    if (onlyInDebug && !GCtrl::instance->isDebug) return;
+    // At start-up the texts wait for the record's language, which is just what could not be read.
+    if (!L::initialized) L::init(GCtrl::instance->systemLanguage);
+    Toast::ShowAppend(L::errorLoadingSettingsAppVersion, 3, false);
+}
+
+void TellParseFailure(std::string_view cause) {
+    constexpr std::size_t kMostCharactersShown = 300;
+    const std::string prefix = "Error in parsing save. e = ";
+    Log::Warning("{}{}", prefix, cause);
+    Toast::ShowAppendInDebug(prefix + Text::Encode(Text::Decode(cause).substr(0, kMostCharactersShown)), 5,
+                             true);
+}
+
+std::shared_ptr<Global> ReadRecord(const std::string& filename) {
+    ParseSaveResult result;
+    return Global::ParseSaveString(Global::LoadFile(filename).value_or(""), result, false);
+}
+
+void CountPlayedTime(Global& global, GCtrl& game) {
+    AddSaturating(global.TotalTimePlayed, static_cast<int>(Time::Game() - game.PrevTimeChecked));
+    game.PrevTimeChecked = Time::Game();
+}
+
+void StartCloudAutosave(const std::shared_ptr<Global>& global) {
+    try {
+        GPG::SaveGlobalToCloud(global, false);
+    } catch (const std::exception& e) {
+        Log::Warning("Cloud autosave error e: {}", e.what());
+    }
+}
+
+}  // namespace
+
+Global::Global(Language systemLanguage) {
+    const GCtrl& game = *GCtrl::instance;
+    language = game.ispc && game.isSteam ? SteamManager::GetSteamLanguage() : systemLanguage;
+    if (game.hudVersion) debugVersion = game.hudVersion->version;
+    CreateVehicleInfoArrayFromVehicleManager();
+}
+
+std::shared_ptr<Global> Global::Load(bool) {
+    const GCtrl& game = *GCtrl::instance;
+    if (!XMLParser::FileExist(globalFileName, true) && !XMLParser::FileExist(globalBackupFileName, true)) {
+        Log::Info("Failed to load settings, file doesn't exist. Created new global.");
+        return std::make_shared<Global>(game.systemLanguage);
+    }
+    std::shared_ptr<Global> global = ReadRecord(globalFileName);
+    if (!global) global = ReadRecord(globalBackupFileName);
+    if (!global) return nullptr;
+
+    global->ResetInvalidValues();
+    global->SetVehicleManagerInfoArrayFromSaveVehicleInfoArray();
+    VehicleManager& vehicles = *game.vehicleManager;
+    vehicles.ReapplyCurrentVehicleColors(vehicles.GetVehicleModelIndexInArray(game.CurrentVehicleModel));
+    return global;
+}
+
+bool Global::Save(const std::shared_ptr<Global>& global, bool, bool tryCloudAutosave) {
+    if (!global || !GCtrl::instance->globalLoaded) return false;
+    CountPlayedTime(*global, *GCtrl::instance);
+    global->SetVehicleInfoArrayFromVehicleManager();
+    const auto text = ParseGlobalToString(*global);
+    if (!text) return false;
+
+    const bool mainWritten = SaveParsedStrToFile(*text, globalFileName);
+    const bool backupWritten = SaveParsedStrToFile(*text, globalBackupFileName);
+    if (!mainWritten && !backupWritten) return false;
+    if (tryCloudAutosave && global->cloudAutosave) StartCloudAutosave(global);
+    return true;
+}
+
+std::optional<std::string> Global::LoadFile(const std::string& filename) {
+    try {
+        return Files::Read(XMLParser::getPath(filename), SaveText::kMostBytes);
+    } catch (const std::exception& e) {
+        Log::Warning("Error loading save file. e = {}", e.what());
+        return std::nullopt;
+    }
+}
+
+bool Global::SaveParsedStrToFile(const std::string& parsedString, const std::string& filename) {
+    try {
+        Files::WriteAtomically(XMLParser::getPath(filename), parsedString);
+        return true;
+    } catch (const std::exception& e) {
+        TellSaveFailure(fmt::format("Exception while saving settings to file: {}", e.what()));
+        return false;
+    }
+}
+
+std::optional<std::string> Global::ParseGlobalToString(Global& global) {
+    try {
+        return SaveText::Write(global);
+    } catch (const std::exception& e) {
+        TellSaveFailure(fmt::format("Exception in Save settings: {}", e.what()));
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<Global> Global::ParseSaveString(std::string_view encStr, ParseSaveResult& parseSaveResult,
+                                                bool showVersionErrorToastOnlyForDebug) {
+    auto global = std::make_shared<Global>(GCtrl::instance->systemLanguage);
+    try {
+        const bool understood = SaveText::Read(encStr, *global);
+        parseSaveResult = understood ? ParseSaveResult::Success : ParseSaveResult::ErrorSaveIsNewerVersion;
+        if (understood) return global;
+        TellNewerVersion(showVersionErrorToastOnlyForDebug);
+    } catch (const std::exception& e) {
+        parseSaveResult = ParseSaveResult::ErrorException;
+        TellParseFailure(e.what());
+    }
+    return nullptr;
+}
+
+void Global::CreateVehicleInfoArrayFromVehicleManager() {
+    vehicleInfoArray.assign(Catalogue().size(), {});
+    SetVehicleInfoArrayFromVehicleManager();
+}
+
+void Global::SetVehicleInfoArrayFromVehicleManager() {
+    for (std::size_t i = 0; i < Catalogue().size(); ++i) {
+        vehicleInfoArray.at(i).vehicleModel = Catalogue()[i].vehicleModel;
+        vehicleInfoArray.at(i).materialColorArray = Catalogue()[i].materialColorArray;
+    }
+}
+
+void Global::SetVehicleManagerInfoArrayFromSaveVehicleInfoArray() const {
+    for (std::size_t i = 0; i < Catalogue().size(); ++i)
+        Catalogue()[i].materialColorArray = vehicleInfoArray.at(i).materialColorArray;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,69 @@
+#include "core/text/XMLParser.h"
+
+#include <filesystem>
+
+#include "core/text/Xml.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+
+namespace vantoro::XMLParser {
+namespace {
+
+using Document = std::unique_ptr<pugi::xml_document>;
+
+std::string PathOf(const std::string& fileName, bool isPersistentSource) {
+    return isPersistentSource ? getPath(fileName) : fileName;
+}
+
+Document ReadResource(const std::string& name) {
+    const std::string asset = "texts/" + name + ".xml";
+    if (!Assets::Exists(asset)) return nullptr;
+    try {
+        return std::make_unique<pugi::xml_document>(Xml::Parse(Assets::Read(asset)));
+    } catch (const std::exception& e) {
+        Log::Warning("Error in ReadXML, exception = {}", e.what());
+        return nullptr;
+    }
+}
+
+Document ReadFile(const std::string& path) {
+    if (Files::Exists(path)) return std::make_unique<pugi::xml_document>(Xml::Parse(Files::Read(path)));
+    Log::Info("ReadXML - file does not exists");
+    return nullptr;
+}
+
+}  // namespace
+
+Document ReadXML(const std::string& fileName, bool isResource, bool isPersistentSource) {
+    try {
+        return isResource ? ReadResource(fileName) : ReadFile(PathOf(fileName, isPersistentSource));
+    } catch (const std::exception& e) {
+        Log::Warning("Error in ReadXML e = {}", e.what());
+        throw;
+    }
+}
+
+std::string getPath(const std::string& fileName) { return Platform::DataFolder() + fileName; }
+
+bool FileExist(const std::string& fileName, bool isPersistentSource) {
+    try {
+        return Files::Exists(PathOf(fileName, isPersistentSource));
+    } catch (const std::exception& e) {
+        Log::Warning("Exception while checking if file exists e = {}", e.what());
+        return false;
+    }
+}
+
+bool FileDelete(const std::string& fileName, bool isPersistentSource) {
+    try {
+        std::filesystem::remove(PathOf(fileName, isPersistentSource));
+        return true;
+    } catch (const std::exception& e) {
+        Log::Warning("Exception while FileDelete e = {}", e.what());
+        return false;
+    }
+}
+
+}  // namespace vantoro::XMLParser

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace pugi {
+class xml_document;
+}
+
+/// A persistent source lies in the data folder; any other file name is a path as it stands.
+namespace vantoro::XMLParser {
+
+/// A resource is named without folder or extension, as in "LANG_EN".
+/// Null when it is missing, or a malformed resource; other failures are logged and thrown on.
+std::unique_ptr<pugi::xml_document> ReadXML(const std::string& fileName, bool isResource,
+                                            bool isPersistentSource);
+std::string getPath(const std::string& fileName);
+bool FileExist(const std::string& fileName, bool isPersistentSource);
+bool FileDelete(const std::string& fileName, bool isPersistentSource);
+
+}  // namespace vantoro::XMLParser
