@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
-namespace vantoro {
+#include "services/analytics/AnalyticsService.h"
 
-class AnalyticsService;
-enum class DependencyStatus;
+namespace vantoro {
 
 /// Reports events and screen views. Nothing in the game depends on what becomes of them.
 namespace Analytics {
@@ -21,7 +19,8 @@ void InitializeAnalytics();
 
 void gaLogEvent(std::string_view name);
 /// The game's events carry their detail in the parameter's name, and the value 1.
-void gaLogEvent(std::string_view name, std::string_view parameterName, std::int64_t parameterValue);
+void gaLogEvent(std::string_view name, std::string_view parameterName,
+                AnalyticsService::Value parameterValue);
 void gaLogScreen(std::string_view title);
 
 extern DependencyStatus dependencyStatus;

@@ -1,0 +1,145 @@
+#include "services/games/local/LocalGamesService.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/platform/Platform.h"
+
+namespace vantoro {
+namespace {
+
+std::int64_t Percent(std::int64_t figure) {
+    return std::clamp<std::int64_t>(figure, 0, PlayerProfile::kUnlocked);
+}
+
+void Raise(PlayerProfile::Figures& figures, const std::string& id, std::int64_t figure) {
+    std::int64_t& kept = figures.try_emplace(id, figure).first->second;
+    kept = std::max(kept, figure);
+}
+
+}  // namespace
+
+LocalGamesService::LocalGamesService(const std::string& folder, Screens screens)
+    : profilePath(folder + "player.xml"), store(folder + "saved-games/"), screens(std::move(screens)) {}
+
+bool LocalGamesService::Installed() const { return Platform::IsPhone(); }
+
+void LocalGamesService::Activate(Configuration newConfiguration) {
+    configuration = newConfiguration;
+    profile = PlayerProfile::Read(profilePath);
+    if (configuration.debugLog)
+        Log::Info("The games service is local, and keeps its player in {}", profilePath);
+}
+
+void LocalGamesService::Authenticate(bool silent, Completion done) {
+    Later([=, this] {
+        signedIn = silent ? profile.staysSignedIn
+                          : ChangeProfile([](PlayerProfile& player) { player.staysSignedIn = true; });
+        done(signedIn);
+    });
+}
+
+void LocalGamesService::SignOut() {
+    signedIn = false;
+    ChangeProfile([](PlayerProfile& player) { player.staysSignedIn = false; });
+}
+
+void LocalGamesService::ShowLeaderboards(const std::string& id) {
+    PlayerProfile::Figures shown = profile.scores;
+    std::erase_if(shown, [&](const auto& score) { return !id.empty() && score.first != id; });
+    screens.leaderboards(shown);
+}
+
+void LocalGamesService::ReportProgress(const std::string& id, int percent, Completion done) {
+    Report([=](PlayerProfile& player) { Raise(player.achievements, id, Percent(percent)); }, std::move(done));
+}
+
+// A step is one percent.
+void LocalGamesService::Increment(const std::string& id, int steps, Completion done) {
+    const auto advance = [=](PlayerProfile& player) {
+        Raise(player.achievements, id, Percent(Percent(player.achievements[id]) + steps));
+    };
+    Report(advance, std::move(done));
+}
+
+void LocalGamesService::ReportScore(const std::string& id, std::int64_t score, Completion done) {
+    Report([=](PlayerProfile& player) { Raise(player.scores, id, score); }, std::move(done));
+}
+
+void LocalGamesService::Open(const std::string& filename, ConflictRule resolve, GameCompletion done) {
+    Request<SavedGame>([=, this] { return store.Open(filename, resolve); }, std::move(done));
+}
+
+void LocalGamesService::ReadData(const SavedGame& game, DataCompletion done) {
+    Request<std::string>([this, name = game.filename] { return store.ReadData(name); }, std::move(done));
+}
+
+void LocalGamesService::Commit(const SavedGame& game, SavedGameVersion update, GameCompletion done) {
+    Request<SavedGame>([=, this] { return store.Commit(game, update); }, std::move(done));
+}
+
+void LocalGamesService::ShowPicker(Picker picker, SelectionCompletion done) {
+    const Ref<LocalGamesService> self = this;
+    PickerContent content{.title = picker.title};
+    content.finish = [self, done](SelectionStatus status, const SavedGame& game) {
+        if (self) self->Later([=] { done(status, game); });
+    };
+    if (UseStore([&] { content.games = store.List(); }) != RequestStatus::Success)
+        return content.finish(SelectionStatus::Failed, {});
+    if (std::ssize(content.games) > picker.mostGames) content.games.resize(picker.mostGames);
+    if (picker.allowDelete)
+        content.remove = [self](const SavedGame& game) {
+            return self->UseStore([&] { self->store.Delete(game.filename); }) == RequestStatus::Success;
+        };
+    screens.picker(std::move(content));
+}
+
+void LocalGamesService::Later(std::function<void()> call) {
+    MainThread::PostAfter(kLatency, [service = GetLifeline(), call = std::move(call)] {
+        if (service.Alive()) call();
+    });
+}
+
+bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
+    PlayerProfile changed = profile;
+    change(changed);
+    try {
+        if (changed != profile) changed.Write(profilePath);
+    } catch (const std::runtime_error& e) {
+        Log::Warning("Games service: {}", e.what());
+        return false;
+    }
+    profile = std::move(changed);
+    return true;
+}
+
+void LocalGamesService::Report(ProfileChange change, Completion done) {
+    Later([=, this] { done(signedIn && ChangeProfile(change)); });
+}
+
+RequestStatus LocalGamesService::UseStore(const std::function<void()>& use) const {
+    if (!configuration.savedGames) return RequestStatus::NotAvailable;
+    if (!signedIn) return RequestStatus::NotSignedIn;
+    try {
+        use();
+        return RequestStatus::Success;
+    } catch (const std::invalid_argument&) {
+        return RequestStatus::BadInput;
+    } catch (const std::runtime_error& e) {
+        Log::Warning("Games service: {}", e.what());
+        return RequestStatus::StorageError;
+    }
+}
+
+template <class Result>
+void LocalGamesService::Request(std::function<Result()> use,
+                                std::function<void(RequestStatus, const Result&)> done) {
+    Later([=, this] {
+        Result result;
+        const RequestStatus status = UseStore([&] { result = use(); });
+        done(status, result);
+    });
+}
+
+}  // namespace vantoro

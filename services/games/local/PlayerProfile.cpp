@@ -1,0 +1,55 @@
+#include "services/games/local/PlayerProfile.h"
+
+#include <filesystem>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "core/text/XMLParser.h"
+#include "engine/platform/Files.h"
+
+namespace vantoro {
+namespace {
+
+PlayerProfile::Figures ReadFigures(pugi::xml_node player, const char* name) {
+    PlayerProfile::Figures figures;
+    for (pugi::xml_node element : player.children(name))
+        figures[element.attribute("id").value()] = element.text().as_llong();
+    return figures;
+}
+
+void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::Figures& figures) {
+    for (const auto& [id, figure] : figures) {
+        pugi::xml_node element = player.append_child(name);
+        element.append_attribute("id") = id.c_str();
+        element.text() = figure;
+    }
+}
+
+}  // namespace
+
+PlayerProfile PlayerProfile::Read(const std::string& path) {
+    try {
+        const auto document = XMLParser::ReadXML(path, false, false);
+        if (!document) return {};
+        const pugi::xml_node player = document->child("player");
+        return {player.attribute("staysSignedIn").as_bool(), ReadFigures(player, "achievement"),
+                ReadFigures(player, "score")};
+    } catch (const std::runtime_error&) {
+        return {};  // ReadXML has logged why.
+    }
+}
+
+void PlayerProfile::Write(const std::string& path) const {
+    pugi::xml_document document;
+    pugi::xml_node player = document.append_child("player");
+    player.append_attribute("staysSignedIn") = staysSignedIn;
+    WriteFigures(player, "achievement", achievements);
+    WriteFigures(player, "score", scores);
+
+    std::ostringstream text;
+    document.save(text);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    Files::WriteAtomically(path, text.str());
+}
+
+}  // namespace vantoro

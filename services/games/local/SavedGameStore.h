@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "services/games/GamesService.h"
+
+namespace vantoro {
+
+/// Saved games in a folder, one file for each version. A name that is not plain letters, digits, '-' and
+/// '_' throws std::invalid_argument; a failure of the disk throws std::runtime_error.
+class SavedGameStore {
+public:
+    /// The text ends in a separator. The folder is made when first written to.
+    explicit SavedGameStore(std::string folder) : folder(std::move(folder)) {}
+
+    /// Settles the game's conflicts first.
+    SavedGame Open(const std::string& name, const GamesService::ConflictRule& resolve);
+    std::string ReadData(const std::string& name) const;
+    /// When the game has changed since `opened`, the update is set aside as a conflict for the next Open.
+    SavedGame Commit(const SavedGame& opened, const SavedGameVersion& update);
+    std::vector<SavedGame> List() const;
+    void Delete(const std::string& name);
+
+private:
+    std::string PathOf(const std::string& name) const;
+    std::string ConflictPath(const std::string& name, int number) const;
+    int ConflictCount(const std::string& name) const;
+
+    std::string folder;
+};
+
+}  // namespace vantoro
