@@ -1,13 +1,11 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
 namespace vantoro {
 
-class Canvas;
 class Label;
 class UiImage;
 
@@ -41,7 +39,6 @@ private:
     static inline Ref<Toast> selfScript;
 
     void Step(float elapsed);
-    Routine StepInRealTime();
     void SetStrength(float strength);
 
     Ref<UiImage> background;

@@ -45,7 +45,7 @@ public:
 
 private:
     TextLayout& Shaped() const;
-    TextLayout& Fitted() const;
+    void PaintGlyphs(Painter& painter, bool asHalo) const;
 
     std::string text;
     std::unique_ptr<TextLayout> layout;

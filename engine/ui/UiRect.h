@@ -19,11 +19,14 @@ struct Placement {
     float pixelsPerUnit = 1;
     float alpha = 1;
     bool interactable = true, blocksPointer = true;
+    bool modal = false, behindModal = false;
     const Canvas* canvas = nullptr;
     ScrollView* scrollView = nullptr;
     /// Animation, which moves only the picture: a point p is drawn at p * zoom + shift.
     float zoom = 1, fade = 1;
     Vec2 shift;
+
+    Area Pixels() const { return area.Scaled(pixelsPerUnit); }
 };
 
 /// The rectangle of an interface object, in canvas units with y up. Every object under a Canvas has one.

@@ -4,12 +4,15 @@
 
 namespace vantoro {
 
+class CanvasGroup;
+
 /// A window on a taller content, moved by the wheel, a drag or the focus. It prefers its content's height,
 /// and scrolls when it is given less.
 class ScrollView : public UiElement {
 public:
     Ref<UiRect> content;  ///< A child.
-    /// The scroll bar's thumb, optional: its anchors follow the view, and its parent shows only when needed.
+    /// The scroll bar, optional: it shows only when needed, and the anchors of its thumb follow the view.
+    Ref<CanvasGroup> bar;
     Ref<UiRect> thumb;
 
     /// From the top, in canvas units.

@@ -7,6 +7,7 @@
 
 namespace vantoro {
 
+class CanvasGroup;
 class Label;
 class UiImage;
 
@@ -34,13 +35,15 @@ public:
     std::shared_ptr<const ControlLook> look;
     Ref<UiImage> face, icon;
     Ref<Label> label;
-    Ref<UiImage> tick;  ///< Seen only while chosen.
+    Ref<CanvasGroup> tick;  ///< Seen only while chosen.
 
     /// Gives it the focus, and scrolls it into view.
     void Select();
     bool IsSelected() const;
     /// Live and interactable, as are the groups above it, and not behind a modal group.
     bool IsUsable() const;
+    /// The same as of the last layout, without a new one.
+    bool WasUsable() const;
 
     /// Enter or the south button has been pressed and let go on it.
     virtual void OnSubmit() {}
@@ -48,7 +51,7 @@ public:
     virtual bool OnMove(Vec2 /*direction*/) { return false; }
 
     void OnEnable() override;
-    void OnDisable() override;
+    void Adjust(Placement& placement) override;
     void Animate(float seconds) override;
     bool BlocksPointer() const override { return true; }
     bool TakesPointer() const override { return true; }
@@ -57,7 +60,6 @@ private:
     const ControlColors& WantedColors() const;
 
     std::optional<ControlColors> shown;  // None until first drawn, so a screen opens in its final colours.
-    float tickAlpha = 0;
 };
 
 }  // namespace vantoro

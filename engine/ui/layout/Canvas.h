@@ -27,7 +27,6 @@ public:
     const Canvas& Root() const;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Adjust(Placement& placement) override { placement.canvas = this; }
 };
 

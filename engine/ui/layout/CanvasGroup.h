@@ -17,6 +17,7 @@ public:
     void Adjust(Placement& placement) override {
         placement.alpha *= alpha;
         placement.interactable &= interactable;
+        placement.modal |= modal;
         placement.blocksPointer &= blocksPointer && alpha > 0;
     }
 };

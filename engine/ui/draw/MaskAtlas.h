@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/render/GlObject.h"
+#include "engine/ui/Area.h"
+
+namespace vantoro {
+
+struct Mask;
+
+/// One texture that holds the glyphs and icons in use, each at the very size it is drawn.
+class MaskAtlas {
+public:
+    static constexpr int kSide = 2048;
+
+    struct Key {
+        std::uintptr_t source;  ///< The address of a font or an icon.
+        std::uint32_t glyph;
+        int quarterPixels, shift;
+        bool blurred;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        Area pixels;  ///< From the point it is drawn at.
+        Area uv;
+    };
+
+    const Entry* Find(const Key& key) const;
+    /// Null when there is no room left.
+    const Entry* Add(const Key& key, const Mask& mask);
+    void Clear();
+    void Bind();
+
+private:
+    std::map<Key, Entry> entries;
+    GlObject texture{GlObject::Kind::Texture};
+    int shelfLeft = 0, shelfBottom = 0, shelfHeight = 0;  // It fills row by row.
+};
+
+}  // namespace vantoro
