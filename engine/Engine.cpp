@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
@@ -56,7 +57,7 @@ void Engine::MakeSystems() {
 
     // Interface.
 
-    // Sound.
+    systems.push_back(std::make_unique<AudioSystem>(options.audioDevice));
 
     // Drawing.
 }

@@ -11,6 +11,7 @@
 namespace vantoro {
 
 class ClipSpectrum;
+class MixDesk;
 class Voice;
 
 /// Plays one clip at a time. Its position follows the real clock, with or without a device, and no change
@@ -52,6 +53,7 @@ public:
 private:
     friend class AudioSystem;
     void Advance(float seconds);
+    void SendTo(MixDesk& desk);
     void ReleaseVoice();
 
     std::shared_ptr<AudioClip> clip;
