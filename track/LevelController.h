@@ -55,7 +55,10 @@ public:
     int NumberOfRoomsPreparedInAdvance() const;
     /// With `setZeroInstanceScale` the tiles grow in.
     void InstantiatePreparedRooms(int number, bool setZeroInstanceScale, int numberOfRoomsToNotAddDiamonds);
-    void AddRoomWithObjectPool(const LevelRoomAdded& levelRoomAdded, bool setZeroInstanceScale, bool addDiamonds);
+    void AddRoomWithObjectPool(const LevelRoomAdded& levelRoomAdded, bool setZeroInstanceScale,
+                               bool addDiamonds);
+    /// A room gets fewer when its places lie too close together.
+    int DiamondsWanted(const LevelRoom& room, float difficulty) const;
     void PushTrackTileObjectToPool(SceneObject& gameObj, TrackTileType trackTileType,
                                    TrackTileTypeComponent& trackTileTypeComponent);
     void ClearLevelRoomsAdded();
@@ -120,6 +123,7 @@ public:
     /// Oldest first. Those from levelsRoomAddedPreparedStartIndex on are poses only, with no tiles yet.
     std::vector<LevelRoomAdded> LevelRoomsAdded;
     int levelsRoomAddedPreparedStartIndex = 0;
+    int failedBatches = 0;  ///< Since the start.
     std::vector<TileRotateSelfScript> tileRotateSelfList;
     std::vector<TileRotateAroundPivotScript> tileRotateAroundPivotList;
     std::vector<TrackTileTypeComponentAndFloat> transparentTrackTileComponents;
@@ -139,7 +143,7 @@ private:
     void ReserveLists();
     void AddDiamonds(const LevelRoomAdded& room);
     void AddTile(const TrackTile& tile, const LevelRoomAdded& room, bool setZeroInstanceScale);
-    bool VehicleTouchesTileOf(const LevelRoomAdded& room);
+    bool TouchesTileOf(const LevelRoomAdded& room, const BoundingSphere& sphere);
     void MoveTiles(float deltaTime);
     void CheckRoomsAndTiles();
 
@@ -147,16 +151,17 @@ private:
     void ShowReturnCountdown(int seconds);
     void LooseCheckUpdate();
     bool HasFallen();
+    bool IsOverTiles();
     void SetNextCheckpoint(int index);
-    void ForgetCheckpointOnceLeft();
 
     void MakeTilesInTheWayTransparentUpdate(float deltaTime);
     void FadeTilesBack(float seconds);
+    void MakeAllTilesOpaque();
     void CastForTilesInTheWay();
 
     WeightedRooms possibleRooms, initialRooms;
     std::vector<Vec3> diamondPlacesTemp;
-    Ref<Collider> revivedInCheckpoint;  // Already passed, so entering it means nothing.
+    int shownCountdown = 0;  // The seconds in the countdown's text; 0 while it is hidden.
 };
 
 }  // namespace vantoro

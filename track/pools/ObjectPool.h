@@ -22,6 +22,8 @@ public:
     int maxPoolSize = 0;
     int PrepareElements = 0;  ///< Copies to make in advance.
     Ref<SceneObject> parentTransformForElements;
+    /// New copies are active for a moment, so that what they set up on first use is not paid for in a run.
+    bool warmUp = true;
 
 private:
     SceneObjectStack objectStack;

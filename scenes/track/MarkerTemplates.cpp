@@ -1,0 +1,74 @@
+#include "scenes/track/MarkerTemplates.h"
+
+#include "core/Layers.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "track/live/WorldLabel.h"
+#include "track/rooms/shapes/TileShape.h"
+
+namespace vantoro::MarkerTemplates {
+namespace {
+
+constexpr int kRingSegments = 32;
+constexpr float kRingHalfWidth = 0.003f;
+
+void AddTriangle(MeshData& mesh, std::initializer_list<Vec3> corners) {
+    mesh.subMeshes.resize(1);
+    for (Vec3 corner : corners) {
+        mesh.subMeshes[0].push_back(static_cast<int>(mesh.vertices.size()));
+        mesh.vertices.push_back(corner);
+        mesh.normals.push_back(kUp);
+    }
+}
+
+/// A cross in section, so that it shows from every side.
+void AddRing(MeshData& mesh, Vec3 axis, Vec3 spoke) {
+    const Quat step = Quat::AngleAxis(360.f / kRingSegments, axis);
+    Vec3 from = spoke / 2;
+    for (int segment = 0; segment < kRingSegments; ++segment, from = step * from)
+        for (Vec3 side : {axis * kRingHalfWidth, from * (2 * kRingHalfWidth)}) {
+            AddTriangle(mesh, {from - side, from + side, step * (from + side)});
+            AddTriangle(mesh, {from - side, step * (from + side), step * (from - side)});
+        }
+}
+
+/// Draws the mesh from both sides, in one colour.
+Template Flat(std::string name, MeshData data, Color color, std::string tag = "") {
+    const auto material = Material::Load("lit")->Clone();
+    material->SetColor("_Color", kBlack);
+    material->SetColor("_EmissionColor", color);
+    material->SetInt("_Culling", static_cast<int>(Culling::Off));
+    return {std::move(name), [=, mesh = Mesh::Create(std::move(data))](SceneObject& object) {
+                object.tag = tag;
+                object.Add<MeshRenderer>(mesh, material).castShadows = false;
+            }};
+}
+
+}  // namespace
+
+Template Sphere(std::string name, Color color) {
+    MeshData cage;
+    AddRing(cage, kUp, kForward);
+    AddRing(cage, kRight, kForward);
+    AddRing(cage, kForward, kUp);
+    return Flat(std::move(name), cage, color);
+}
+
+Template ConnectPoint() {
+    MeshData arrow;
+    AddTriangle(arrow, {{-0.3f, 0.01f, 0}, {0, 0.01f, 0.45f}, {0.3f, 0.01f, 0}});
+    AddTriangle(arrow, {{0, 0, 0}, {0, 0.2f, 0}, {0, 0, 0.45f}});
+    return Flat("ConnectPoint", arrow, Color::Hex(0x4DFF88), Tags::kRoomConnectPoint);
+}
+
+Template DiamondPlace() {
+    return Flat("DiamondPlace", MeshData::Load(TileShape::Of(TrackTileType::Diamond).MeshAsset()),
+                Color::Hex(0xFFD24D), Tags::kDiamond);
+}
+
+Template Label() {
+    return {"Label", [](SceneObject& object) { object.Add<WorldLabel>(); }};
+}
+
+}  // namespace vantoro::MarkerTemplates
