@@ -36,8 +36,10 @@ void Toast::ShowAppend(std::string_view message, float timeWithFullAlphaCustom, 
     Show(lines.append(message), timeWithFullAlphaCustom, timeForFadeDefault, updateInRealTime);
 }
 
-void Toast::ShowAppendInDebug(std::string_view message, float timeWithFullAlphaCustom, bool updateInRealTime) {
-    if (GCtrl::instance && GCtrl::instance->isDebug) ShowAppend(message, timeWithFullAlphaCustom, updateInRealTime);
+void Toast::ShowAppendInDebug(std::string_view message, float timeWithFullAlphaCustom,
+                              bool updateInRealTime) {
+    if (GCtrl::instance && GCtrl::instance->isDebug)
+        ShowAppend(message, timeWithFullAlphaCustom, updateInRealTime);
 }
 
 void Toast::Hide(bool abilityToUnhide) {

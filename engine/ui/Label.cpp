@@ -25,7 +25,9 @@ TextLayout& Label::Shaped() const {
 
 float Label::PreferredWidth() const { return Shaped().NaturalWidth() * fontSize; }
 
-float Label::PreferredHeight(float width) const { return Shaped().HeightIn(RoomOf(*this, {width, 0})) * fontSize; }
+float Label::PreferredHeight(float width) const {
+    return Shaped().HeightIn(RoomOf(*this, {width, 0})) * fontSize;
+}
 
 bool Label::Overflows() const { return Shaped().Fit(RoomOf(*this)).overflows; }
 
@@ -56,8 +58,8 @@ void Label::PaintGlyphs(Painter& painter, bool asHalo) const {
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             const Color own = asHalo ? halo : glyph.color ? glyph.color->ToColor() : color.WithAlpha(1);
             if (glyph.character > U' ')
-                painter.DrawGlyph(pen - Vec2{0, glyph.font->Drop() * size}, {glyph.font, glyph.index, size, asHalo},
-                                  own.WithAlpha(own.a * color.a));
+                painter.DrawGlyph(pen - Vec2{0, glyph.font->Drop() * size},
+                                  {glyph.font, glyph.index, size, asHalo}, own.WithAlpha(own.a * color.a));
             pen.x += glyph.advance * size;
         }
         pen.y -= size * TextLayout::kLineHeight;

@@ -6,7 +6,9 @@
 
 namespace vantoro {
 
-int UiAnimator::TriggerId(std::string_view name) { return static_cast<int>(std::hash<std::string_view>{}(name)); }
+int UiAnimator::TriggerId(std::string_view name) {
+    return static_cast<int>(std::hash<std::string_view>{}(name));
+}
 
 void UiAnimator::AddMotion(std::string_view trigger, UiMotion motion) {
     motions.emplace_back(TriggerId(trigger), motion);
@@ -17,7 +19,9 @@ void UiAnimator::SetTrigger(int id) {
         if (trigger == id) Play(motion);
 }
 
-bool UiAnimator::IsPlaying() const { return playing.seconds > 0 && Time::Real() - startTime < playing.seconds; }
+bool UiAnimator::IsPlaying() const {
+    return playing.seconds > 0 && Time::Real() - startTime < playing.seconds;
+}
 
 void UiAnimator::OnEnable() {
     UiElement::OnEnable();

@@ -53,7 +53,8 @@ void UiSystem::PaintFocusRing(const Selectable& control) {
     if (const auto* face = control.GetObject().Get<UiImage>()) {
         // A cut corner keeps its distance from the ring when the cut grows by this share of the gap.
         constexpr float kChamferGrowth = 0.586f;
-        if (face->shape.chamfer > 0) ring.chamfer = face->shape.chamfer + canvas.focusRingGap * kChamferGrowth;
+        if (face->shape.chamfer > 0)
+            ring.chamfer = face->shape.chamfer + canvas.focusRingGap * kChamferGrowth;
         if (face->shape.radius > 0) ring.radius = face->shape.radius + canvas.focusRingGap;
     }
     const float breath = 0.88f + 0.12f * std::sin(5 * Time::Real());

@@ -63,8 +63,11 @@ Slider& AddSlider(Parent parent, std::string name, float trackHeight, PaintTrack
     slider.track = track.Rect().Sized(0, trackHeight).Grow();
     paintTrack(slider);
     UiImage& handle = Fill(track, "Handle", kWhite);
-    handle.shape = {.border = Palette::kInk.WithAlpha(0.6f), .borderWidth = 1, .glow = Palette::kAccent.WithAlpha(0.7f),
-                    .glowWidth = 14, .chamfer = 6};
+    handle.shape = {.border = Palette::kInk.WithAlpha(0.6f),
+                    .borderWidth = 1,
+                    .glow = Palette::kAccent.WithAlpha(0.7f),
+                    .glowWidth = 14,
+                    .chamfer = 6};
     slider.handle = handle.Rect().Sized(18, trackHeight + 28);
     slider.icon = handle;
     return slider;
@@ -124,11 +127,14 @@ Button& Checkbox(Parent parent, std::string name) {
     auto& button = AddControl<Button>(parent, std::move(name), Looks::Quiet(), {24, 0});
     button.label = AddRowCaption(button);
     UiImage& box = Fill(button, "Box", kWhite);
-    box.shape = {.fill = Palette::kNight.WithAlpha(0.7f), .border = Palette::kLine.WithAlpha(0.6f), .borderWidth = 1.8f,
+    box.shape = {.fill = Palette::kNight.WithAlpha(0.7f),
+                 .border = Palette::kLine.WithAlpha(0.6f),
+                 .borderWidth = 1.8f,
                  .chamfer = 9};
     box.Rect().Sized(46, 46);
     UiImage& tick = Fill(box, "Tick", kWhite);
-    tick.shape = {.fill = Palette::kAccent, .glow = Palette::kAccent.WithAlpha(0.5f), .glowWidth = 16, .chamfer = 9};
+    tick.shape = {
+        .fill = Palette::kAccent, .glow = Palette::kAccent.WithAlpha(0.5f), .glowWidth = 16, .chamfer = 9};
     tick.Rect().Stretch();
     Icon(tick, "check", 32, Palette::kInk);
     button.tick = tick.GetObject().Add<CanvasGroup>();
@@ -173,7 +179,8 @@ PickerRows HsbPicker(Parent parent, std::string name) {
     UiRect& column = Column(parent, std::move(name), 4);
     auto& picker = column.GetObject().Add<ColorPicker>();
     return {picker, AddChannel(column, "Hue", kHueSectors, picker.hue),
-            AddChannel(column, "Saturation", 1, picker.saturation), AddChannel(column, "Brightness", 1, picker.brightness)};
+            AddChannel(column, "Saturation", 1, picker.saturation),
+            AddChannel(column, "Brightness", 1, picker.brightness)};
 }
 
 }  // namespace vantoro::Widgets

@@ -12,12 +12,14 @@ constexpr Color kNoGlow = kAccent.WithAlpha(0);
 constexpr Color kPlate = Hex(0x16213C, 0.6f);
 
 // Fill from top to bottom, border, glow, content.
-constexpr ControlColors kDisabled{Hex(0x0C1224, 0.6f), Hex(0x0C1224, 0.6f), Hex(0x56637C, 0.25f), kNoGlow, kTextDisabled};
+constexpr ControlColors kDisabled{Hex(0x0C1224, 0.6f), Hex(0x0C1224, 0.6f), Hex(0x56637C, 0.25f), kNoGlow,
+                                  kTextDisabled};
 constexpr ControlColors kPressed{Hex(0xE4FCFF), Hex(0xA8F2FF), kWhite, kAccent.WithAlpha(0.8f), kInk};
 
 constexpr ControlLook kNormal{
     .normal = {Hex(0x1A2748, 0.86f), Hex(0x0D152C, 0.86f), Hex(0x7FA8E0, 0.45f), kNoGlow, kText},
-    .focused = {Hex(0x27436F, 0.94f), Hex(0x15284C, 0.94f), Hex(0xBFEFFF, 0.9f), kAccent.WithAlpha(0.25f), kWhite},
+    .focused = {Hex(0x27436F, 0.94f), Hex(0x15284C, 0.94f), Hex(0xBFEFFF, 0.9f), kAccent.WithAlpha(0.25f),
+                kWhite},
     .pressed = kPressed,
     .disabled = kDisabled,
     .chosen = {Hex(0x083248, 0.92f), Hex(0x0B6A88, 0.92f), kAccent, kAccent.WithAlpha(0.4f), Hex(0xB5F7FF)},
@@ -50,7 +52,11 @@ Shape PlateShape() { return {.fill = kPlate, .chamfer = 14}; }
 Shape ControlShape() { return {.borderWidth = 1.8f, .glowWidth = 20, .chamfer = 14}; }
 
 Shape FocusRing() {
-    return {.fill = kClear, .border = kWhite, .borderWidth = 2.6f, .glow = kAccent.WithAlpha(0.6f), .glowWidth = 12};
+    return {.fill = kClear,
+            .border = kWhite,
+            .borderWidth = 2.6f,
+            .glow = kAccent.WithAlpha(0.6f),
+            .glowWidth = 12};
 }
 
 std::shared_ptr<const ControlLook> Normal() { return std::make_shared<ControlLook>(kNormal); }

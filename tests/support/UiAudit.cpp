@@ -20,7 +20,8 @@ std::vector<T*> Visible() {
     std::vector<T*> found;
     for (const UiRect* rect : Ui::Layout())
         for (UiElement* element : rect->elements)
-            if (auto* match = dynamic_cast<T*>(element); match && rect->placement.alpha > 0) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(element); match && rect->placement.alpha > 0)
+                found.push_back(match);
     return found;
 }
 
@@ -71,7 +72,8 @@ void AuditPlaces(const std::vector<T*>& elements, Faults& faults) {
     for (auto element = elements.begin(); element != elements.end(); ++element) {
         if (IsCutOff(**element)) faults.push_back(NameOf(**element) + " is cut off");
         for (auto other = elements.begin(); other != element; ++other)
-            if (Overlap(**element, **other)) faults.push_back(NameOf(**element) + " overlaps " + NameOf(**other));
+            if (Overlap(**element, **other))
+                faults.push_back(NameOf(**element) + " overlaps " + NameOf(**other));
     }
 }
 
@@ -80,7 +82,8 @@ void AuditTexts(Faults& faults) {
         const auto holds = [&](const char* text) { return label->Text().find(text) != std::string::npos; };
         if (label->Overflows()) faults.push_back(NameOf(*label) + " does not fit");
         if (label->LacksGlyphs()) faults.push_back(NameOf(*label) + " lacks a glyph");
-        if (holds("STR_") || holds("LOCALIZATION_") || holds("{0}")) faults.push_back(NameOf(*label) + " is a marker");
+        if (holds("STR_") || holds("LOCALIZATION_") || holds("{0}"))
+            faults.push_back(NameOf(*label) + " is a marker");
     }
 }
 
@@ -93,7 +96,8 @@ void Explore(const Selectable* control, std::set<const Selectable*>& reached) {
 
 void AuditReach(Faults& faults) {
     auto controls = Visible<Selectable>();
-    std::erase_if(controls, [](const Selectable* control) { return !control->navigable || !control->WasUsable(); });
+    std::erase_if(controls,
+                  [](const Selectable* control) { return !control->navigable || !control->WasUsable(); });
     if (controls.empty()) return;
     std::set<const Selectable*> reached;
     Explore(std::ranges::count(controls, Ui::Selected()) ? Ui::Selected() : controls.front(), reached);

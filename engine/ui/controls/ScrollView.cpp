@@ -9,9 +9,10 @@
 namespace vantoro {
 namespace {
 
-constexpr float kGlideRate = 12;     // Per second.
-constexpr float kSurroundings = 130;  // Shown beyond what is revealed: a heading, or a glimpse of the next row.
-constexpr float kSideRoom = 32;      // Glows and the scroll bar reach past the sides.
+constexpr float kGlideRate = 12;  // Per second.
+constexpr float kSurroundings =
+    130;                         // Shown beyond what is revealed: a heading, or a glimpse of the next row.
+constexpr float kSideRoom = 32;  // Glows and the scroll bar reach past the sides.
 
 }  // namespace
 
@@ -33,7 +34,8 @@ void ScrollView::Reveal(const UiRect& descendant) {
 }
 
 void ScrollView::OnUpdate(float deltaTime) {
-    offset = std::abs(target - offset) < 0.5f ? target : Lerp(offset, target, 1 - std::exp(-kGlideRate * deltaTime));
+    offset = std::abs(target - offset) < 0.5f ? target
+                                              : Lerp(offset, target, 1 - std::exp(-kGlideRate * deltaTime));
 }
 
 float ScrollView::PreferredWidth() const { return content->PreferredWidth(); }

@@ -12,7 +12,8 @@ struct Mask {
     std::vector<std::uint8_t> coverage;
 
     Mask() = default;
-    Mask(int width, int height) : width(width), height(height), coverage(static_cast<std::size_t>(width) * height) {}
+    Mask(int width, int height)
+        : width(width), height(height), coverage(static_cast<std::size_t>(width) * height) {}
 
     std::uint8_t& At(int x, int y) { return coverage[static_cast<std::size_t>(y) * width + x]; }
     std::uint8_t At(int x, int y) const { return coverage[static_cast<std::size_t>(y) * width + x]; }

@@ -40,9 +40,10 @@ const MaskAtlas::Entry* MaskAtlas::Add(const Key& key, const Mask& bare) {
     if (mask.width > kSide || shelfBottom + mask.height > kSide) return nullptr;
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfLeft, shelfBottom, mask.width, mask.height, GL_RED, GL_UNSIGNED_BYTE,
-                    mask.coverage.data());
-    const Entry entry{AreaOf(mask.left, mask.bottom, mask), AreaOf(shelfLeft, shelfBottom, mask).Scaled(1.f / kSide)};
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfLeft, shelfBottom, mask.width, mask.height, GL_RED,
+                    GL_UNSIGNED_BYTE, mask.coverage.data());
+    const Entry entry{AreaOf(mask.left, mask.bottom, mask),
+                      AreaOf(shelfLeft, shelfBottom, mask).Scaled(1.f / kSide)};
     shelfLeft += mask.width;
     shelfHeight = std::max(shelfHeight, mask.height);
     return &(entries[key] = entry);

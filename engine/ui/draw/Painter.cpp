@@ -78,7 +78,9 @@ void Painter::DrawBox(const Area& area, const Shape& shape, Color tint) {
     const float border = shape.borderWidth > 0 ? std::max(std::round(shape.borderWidth * unit), 1.f) : 0;
     const float glow = shape.glow.a > 0.004f ? shape.glowWidth * unit : 0;
     const float radius = std::min({shape.radius * unit, half.x, half.y}), chamfer = shape.chamfer * unit;
-    const Box box{pixels, shape, tint,
+    const Box box{pixels,
+                  shape,
+                  tint,
                   {.outline = {half.x, half.y, radius, chamfer},
                    .widths = {border, glow},
                    .border = Premultiplied(shape.border * tint),
@@ -94,7 +96,8 @@ void Painter::AddOutlinedBox(const Box& box, float outwards, float inwards) {
     const float lean = std::ceil(std::abs(box.shape.slant) * box.pixels.Size().y / 2);
     const Area outer = box.pixels.Grown(outwards + lean), inner = box.pixels.Grown(-inwards - lean);
     if (inner.Empty() || inner.Size().x < kLargeInterior) return AddBoxPart(QuadKind::Box, outer, box);
-    if (box.shape.fill.a > 0 || box.shape.fillEnd.value_or(kClear).a > 0) AddBoxPart(QuadKind::Plain, inner, box);
+    if (box.shape.fill.a > 0 || box.shape.fillEnd.value_or(kClear).a > 0)
+        AddBoxPart(QuadKind::Plain, inner, box);
     AddBoxPart(QuadKind::Box, {outer.min, {outer.max.x, inner.min.y}}, box);
     AddBoxPart(QuadKind::Box, {{outer.min.x, inner.max.y}, outer.max}, box);
     AddBoxPart(QuadKind::Box, {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, box);
@@ -142,7 +145,8 @@ void Painter::DrawIcon(const Area& area, const VectorIcon& icon, Color color, Co
     const Vec2 corner = ToPixels(area.Centre()) - Vec2{wanted, wanted} * (zoom / 2);
     for (const bool blurred : {true, false}) {
         if (blurred && glow.a <= 0) continue;
-        const MaskAtlas::Key key{reinterpret_cast<std::uintptr_t>(&icon), 0, 4 * static_cast<int>(pixels), 0, blurred};
+        const MaskAtlas::Key key{reinterpret_cast<std::uintptr_t>(&icon), 0, 4 * static_cast<int>(pixels), 0,
+                                 blurred};
         const auto& entry = Cached(key, [&](float side) { return icon.Rasterize(static_cast<int>(side)); });
         AddMask(zoom == 1 ? Rounded(corner) : corner, zoom * wanted / pixels, entry, blurred ? glow : color);
     }
@@ -158,10 +162,11 @@ void Painter::DrawGlyph(Vec2 pen, const Glyph& glyph, Color color) {
         origin = {std::floor(x), std::round(origin.y)};
         place = static_cast<int>((x - origin.x) * static_cast<float>(places));
     }
-    const MaskAtlas::Key key{reinterpret_cast<std::uintptr_t>(glyph.font), glyph.index, RoundToInt(4 * pixels), place,
-                             glyph.blurred};
-    const auto& entry = Cached(
-        key, [&](float size) { return glyph.font->Rasterize(glyph.index, size, static_cast<float>(place) / 3); });
+    const MaskAtlas::Key key{reinterpret_cast<std::uintptr_t>(glyph.font), glyph.index,
+                             RoundToInt(4 * pixels), place, glyph.blurred};
+    const auto& entry = Cached(key, [&](float size) {
+        return glyph.font->Rasterize(glyph.index, size, static_cast<float>(place) / 3);
+    });
     AddMask(origin, zoom * wanted / pixels, entry, color);
 }
 

@@ -30,8 +30,8 @@ void Link(GLuint program, const char* kindDefine) {
     const std::string source = Assets::Read(kShaderAsset);
     char log[400] = "";
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "", kindDefine,
-                               source.c_str()};
+        const char* parts[] = {"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
+                               kindDefine, source.c_str()};
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, std::size(parts), parts, nullptr);
         glCompileShader(shader);
@@ -57,7 +57,8 @@ void QuadBatcher::Claim(QuadKind kind, const Area& bounds) {
 }
 
 void QuadBatcher::Add(QuadKind kind, const std::array<QuadVertex, 4>& corners) {
-    for (const int corner : {0, 1, 2, 2, 1, 3}) batches[static_cast<int>(kind)].vertices.push_back(corners[corner]);
+    for (const int corner : {0, 1, 2, 2, 1, 3})
+        batches[static_cast<int>(kind)].vertices.push_back(corners[corner]);
 }
 
 void QuadBatcher::Flush() {
@@ -68,7 +69,8 @@ void QuadBatcher::Flush() {
         if (!program.Made()) Link(program.Name(), kKindDefines[kind]);
         if (vertices.empty()) continue;
         glUseProgram(program.Name());
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(QuadVertex), vertices.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
         vertices.clear();
     }

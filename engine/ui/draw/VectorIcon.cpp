@@ -64,7 +64,8 @@ float DistanceTo(const VectorIcon::Path& path, Vec2 point) {
 std::shared_ptr<const VectorIcon> VectorIcon::Load(std::string_view name) {
     static const auto icons = ReadIcons();
     const auto found = icons.find(name);
-    if (found == icons.end()) throw FatalError(std::string(kIconsAsset) + " has no icon " + std::string(name));
+    if (found == icons.end())
+        throw FatalError(std::string(kIconsAsset) + " has no icon " + std::string(name));
     return found->second;
 }
 

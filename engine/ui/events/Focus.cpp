@@ -43,7 +43,8 @@ Vec2 HeldDirection() {
 }
 
 bool SubmitPressed() {
-    return Input::Pressed(Key::Enter) || Input::Pressed(Key::KeypadEnter) || Input::Pressed(GamepadButton::South);
+    return Input::Pressed(Key::Enter) || Input::Pressed(Key::KeypadEnter) ||
+           Input::Pressed(GamepadButton::South);
 }
 
 bool SubmitHeld() {
@@ -58,7 +59,9 @@ Focus::Focus(UiTree& tree) : tree(tree), lastPlace(Anchor::kCentre), visible(!Pl
 
 Selectable* Focus::Selected() const { return selected && selected->IsLive() ? selected.Get() : nullptr; }
 
-Selectable* Focus::Shown() const { return visible && Navigation::CanFocus(Selected()) ? Selected() : nullptr; }
+Selectable* Focus::Shown() const {
+    return visible && Navigation::CanFocus(Selected()) ? Selected() : nullptr;
+}
 
 void Focus::Select(Selectable* control) {
     // A direction still held from steering must not walk off the control that a new screen offers.

@@ -36,7 +36,8 @@ float Cost(const Area& from, const Area& to, Vec2 direction) {
     const int along = direction.x != 0 ? 0 : 1, across = 1 - along;
     const Vec2 offset = to.Centre() - from.Centre();
     const float gap = Gap(from, to, along), aside = std::max(Gap(from, to, across), 0.f);
-    if (Dot(offset, direction) <= 0 || gap < -0.25f * std::min(from.Size()[along], to.Size()[along])) return kNever;
+    if (Dot(offset, direction) <= 0 || gap < -0.25f * std::min(from.Size()[along], to.Size()[along]))
+        return kNever;
     return gap + aside * (along == 0 ? 8 : 0.1f) + std::abs(offset[across]) * 0.01f;
 }
 
@@ -59,8 +60,8 @@ Selectable* Next(const Rects& rects, const Selectable& from, Vec2 direction) {
     return Best(rects, &from, [&](const Placement& to) {
         if (Visible(to).Empty() || (start.scrollView && to.scrollView == start.scrollView)) return kNever;
         // The focus may be ahead of a list that is still gliding after it.
-        return Cost(Visible(start).Empty() ? start.clip.Scaled(start.pixelsPerUnit) : Visible(start), Visible(to),
-                    direction);
+        return Cost(Visible(start).Empty() ? start.clip.Scaled(start.pixelsPerUnit) : Visible(start),
+                    Visible(to), direction);
     });
 }
 
@@ -69,13 +70,15 @@ Selectable* WrapAround(const Rects& rects, const Selectable& from, Vec2 directio
     const Placement& start = from.Rect().placement;
     return Best(rects, &from, [&](const Placement& to) {
         // What is scrolled out of view lies no further out than its list's edge.
-        const float height = Clamp(to.area.Centre().y, to.clip.min.y, to.clip.max.y) + 0.01f * to.area.Centre().y;
+        const float height =
+            Clamp(to.area.Centre().y, to.clip.min.y, to.clip.max.y) + 0.01f * to.area.Centre().y;
         return height * direction.y + std::abs(to.area.Centre().x - start.area.Centre().x) * 0.0001f;
     });
 }
 
 Selectable* Nearest(const Rects& rects, Vec2 screenPoint) {
-    return Best(rects, nullptr, [&](const Placement& to) { return (to.Pixels().Centre() - screenPoint).Length(); });
+    return Best(rects, nullptr,
+                [&](const Placement& to) { return (to.Pixels().Centre() - screenPoint).Length(); });
 }
 
 }  // namespace vantoro::Navigation

@@ -66,7 +66,9 @@ public:
 
 private:
     /// Its part in the room to spare, or in the room that is lacking.
-    static float Weight(const UiRect& child, float spare) { return spare >= 0 ? child.grow : child.CanShrink(); }
+    static float Weight(const UiRect& child, float spare) {
+        return spare >= 0 ? child.grow : child.CanShrink();
+    }
 };
 
 class RowFlow : Members {
@@ -113,7 +115,9 @@ private:
 class GridFlow : Members {
 public:
     explicit GridFlow(const LayoutGroup& group)
-        : Members(group), columns(Clamp(count, 1, std::max(group.columns, 1))), lines((count + columns - 1) / columns) {}
+        : Members(group),
+          columns(Clamp(count, 1, std::max(group.columns, 1))),
+          lines((count + columns - 1) / columns) {}
 
     float Width() const { return Widest() * static_cast<float>(columns) + Gaps(columns); }
     float Height(float width) const { return CellHeight(width) * static_cast<float>(lines) + Gaps(lines); }

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,7 +24,7 @@ constexpr int kJapaneseFace = 0, kSimplifiedChineseFace = 2;
 std::string FindFontFile(const std::string& file, const std::string& package) {
     const char* home = std::getenv("HOME");
     for (const fs::path& folder : {fs::path("/usr/share/fonts"), fs::path("/usr/local/share/fonts"),
-                                  fs::path(home ? home : "") / ".local/share/fonts"}) {
+                                   fs::path(home ? home : "") / ".local/share/fonts"}) {
         std::error_code error;
         for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
              entry.increment(error))
@@ -71,9 +72,11 @@ Font& Font::For(char32_t character, bool bold, HanStyle style) {
     return bold ? Noto<true, kSimplifiedChineseFace>() : Noto<false, kSimplifiedChineseFace>();
 }
 
-Font::Font(const char* file, const char* package, int faceIndex, bool ideographic) : ideographic(ideographic) {
+Font::Font(const char* file, const char* package, int faceIndex, bool ideographic)
+    : ideographic(ideographic) {
     const std::string path = FindFontFile(file, package);
-    if (FT_New_Face(FreeType(), path.c_str(), faceIndex, &face)) throw FatalError("Cannot read the font " + path);
+    if (FT_New_Face(FreeType(), path.c_str(), faceIndex, &face))
+        throw FatalError("Cannot read the font " + path);
     // Ideographs and kana map straight to glyphs, which spares reading that font's large layout tables.
     if (!ideographic) shaper = OpenShaper(path);
 }
@@ -99,7 +102,7 @@ void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
     static constexpr hb_feature_t kFeatures[] = {{HB_TAG('t', 'n', 'u', 'm'), 1, 0, HB_FEATURE_GLOBAL_END},
                                                  {HB_TAG('l', 'i', 'g', 'a'), 0, 0, HB_FEATURE_GLOBAL_END}};
     static const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
-                                                                                  hb_buffer_destroy);
+                                                                                   hb_buffer_destroy);
     hb_buffer_clear_contents(buffer.get());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
                         static_cast<int>(text.size()), 0, -1);
@@ -110,7 +113,8 @@ void Font::Shape(std::u32string_view text, std::vector<Glyph>& glyphs) const {
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / em});
+        glyphs.push_back(
+            {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / em});
 }
 
 Mask Font::Rasterize(std::uint32_t glyph, float pixels, float shift) const {

@@ -46,7 +46,9 @@ bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x
 /// Chinese and Japanese break anywhere, except that closing marks and small kana never start a line and
 /// opening marks never end one.
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || IsAmong(after, U"、。，．：；！？）」』】》〉”・ー々…ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%")) return false;
+    if (after == U' ' ||
+        IsAmong(after, U"、。，．：；！？）」』】》〉”・ー々…ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%"))
+        return false;
     if (IsAmong(before, U"（「『【《〈“(")) return false;
     return IsAmong(before, U" -/") || IsIdeographic(before) || IsIdeographic(after);
 }
@@ -90,7 +92,8 @@ void TextLayout::ShapeMarkup(std::string_view text) {
 }
 
 bool TextLayout::LacksGlyphs() const {
-    return std::ranges::any_of(glyphs, [](const Glyph& glyph) { return !glyph.index && glyph.character > U' '; });
+    return std::ranges::any_of(glyphs,
+                               [](const Glyph& glyph) { return !glyph.index && glyph.character > U' '; });
 }
 
 float TextLayout::HeightIn(Room room) {
@@ -128,7 +131,8 @@ bool TextLayout::BreakLines(float width, Block& block) const {
     float x = -style.letterSpacing;
     for (std::size_t i = 0; i < glyphs.size();) {
         const char32_t character = glyphs[i].character;
-        if (width < kUnlimited && i > begin && MayBreakBetween(glyphs[i - 1].character, character)) lastBreak = i;
+        if (width < kUnlimited && i > begin && MayBreakBetween(glyphs[i - 1].character, character))
+            lastBreak = i;
         x += glyphs[i].advance;
         if (character == U'\n') {
             AddLine(begin, i++, block);
