@@ -5,7 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/events/Focus.h"
-#include "engine/ui/events/Pointers.h"
+#include "engine/ui/events/PointerRouter.h"
 #include "engine/ui/layout/UiTree.h"
 
 namespace vantoro {
@@ -23,7 +23,7 @@ public:
 
     UiTree tree;
     Focus focus{tree};
-    Pointers pointers{tree, focus};
+    PointerRouter pointers{tree, focus};
     HanStyle hanStyle = HanStyle::Japanese;
 
 private:

@@ -10,9 +10,9 @@ class Focus;
 class UiTree;
 
 /// Hands the mouse's and the fingers' presses, drags and releases to the elements under them.
-class Pointers {
+class PointerRouter {
 public:
-    Pointers(UiTree& tree, Focus& focus) : tree(tree), focus(focus) {}
+    PointerRouter(UiTree& tree, Focus& focus) : tree(tree), focus(focus) {}
 
     void ReadInput();
     /// Finds what the mouse is over, as of the last layout.

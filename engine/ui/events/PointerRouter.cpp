@@ -1,4 +1,4 @@
-#include "engine/ui/events/Pointers.h"
+#include "engine/ui/events/PointerRouter.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ constexpr float kWheelNotch = 120;
 
 }  // namespace
 
-void Pointers::ReadInput() {
+void PointerRouter::ReadInput() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began)
             Begin(touch.id, touch.position, true);
@@ -37,7 +37,7 @@ void Pointers::ReadInput() {
     ReadWheel();
 }
 
-void Pointers::ReadMouse() {
+void PointerRouter::ReadMouse() {
     const Vec2 position = Input::MousePosition();
     mouseInUse |= position != lastMousePosition;
     if (Input::Pressed(MouseButton::Left))
@@ -48,7 +48,7 @@ void Pointers::ReadMouse() {
         End(kMouse, position);
 }
 
-void Pointers::ReadWheel() {
+void PointerRouter::ReadWheel() {
     if (Input::Wheel().y == 0) return;
     tree.Layout();
     const UiRect* hit = tree.RectAt(Input::MousePosition());
@@ -57,9 +57,9 @@ void Pointers::ReadWheel() {
     if (view) view->ScrollBy(-Input::Wheel().y * kWheelNotch);
 }
 
-void Pointers::UpdateHover() { hovered = mouseInUse ? ElementAt(lastMousePosition) : nullptr; }
+void PointerRouter::UpdateHover() { hovered = mouseInUse ? ElementAt(lastMousePosition) : nullptr; }
 
-UiElement* Pointers::ElementAt(Vec2 position) const {
+UiElement* PointerRouter::ElementAt(Vec2 position) const {
     const UiRect* hit = tree.RectAt(position);
     if (!hit || hit->placement.behindModal) return nullptr;
     for (const SceneObject* object = &hit->GetObject(); object; object = object->Parent())
@@ -69,16 +69,16 @@ UiElement* Pointers::ElementAt(Vec2 position) const {
     return nullptr;
 }
 
-Pointers::Press* Pointers::Find(int id) {
+PointerRouter::Press* PointerRouter::Find(int id) {
     const auto press = std::ranges::find(presses, id, &Press::id);
     return press == presses.end() ? nullptr : &*press;
 }
 
-bool Pointers::IsPressing(const UiElement& element) const {
+bool PointerRouter::IsPressing(const UiElement& element) const {
     return std::ranges::any_of(presses, [&](const Press& press) { return press.element == &element; });
 }
 
-void Pointers::Begin(int id, Vec2 position, bool isTouch) {
+void PointerRouter::Begin(int id, Vec2 position, bool isTouch) {
     tree.Layout();
     UiElement* element = ElementAt(position);
     if (!element || Find(id) || IsPressing(*element)) return;
@@ -87,7 +87,7 @@ void Pointers::Begin(int id, Vec2 position, bool isTouch) {
     element->OnPointerDown(presses.back().event);
 }
 
-void Pointers::Move(int id, Vec2 position) {
+void PointerRouter::Move(int id, Vec2 position) {
     Press* press = Find(id);
     if (!press || !press->element || !press->element->IsLive()) return;
     press->event.delta = position - press->event.position;
@@ -98,7 +98,7 @@ void Pointers::Move(int id, Vec2 position) {
 }
 
 /// A drag that the pressed element has no use for scrolls the list that it is in.
-void Pointers::StartDrag(Press& press) {
+void PointerRouter::StartDrag(Press& press) {
     press.dragging = true;
     auto* view = press.element->GetObject().GetInParents<ScrollView>();
     if (!view || press.element->KeepsDrag(press.event)) return;
@@ -107,7 +107,7 @@ void Pointers::StartDrag(Press& press) {
     view->OnPointerDown(press.event);
 }
 
-void Pointers::End(int id, Vec2 position) {
+void PointerRouter::End(int id, Vec2 position) {
     if (!Find(id)) return;
     Press press = *Find(id);
     std::erase_if(presses, [id](const Press& other) { return other.id == id; });
