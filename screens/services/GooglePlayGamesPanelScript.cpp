@@ -1,0 +1,82 @@
+#include "screens/services/GooglePlayGamesPanelScript.h"
+
+#include "core/GCtrl.h"
+#include "core/Toast.h"
+#include "core/record/Global.h"
+#include "core/text/L.h"
+#include "engine/base/Text.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "services/games/GPG.h"
+
+namespace vantoro {
+namespace {
+
+void SetLabel(const Ref<Button>& button, std::string_view text) { button->label->SetText(Text::Upper(text)); }
+
+}  // namespace
+
+void GooglePlayGamesPanelScript::Init() {
+    GPGSignInButton->interactable = Platform::IsPhone();
+    if (!Platform::IsPhone()) return;
+    Bind(GPGSignInButton, GPG::SignIn);
+    Bind(GPGLeaderboardsButton, GPG::ShowLeaderboards);
+    Bind(GPGAchievementsButton, GPG::ShowAchievements);
+    Bind(GPGLoadCloudSaveButton, GPG::CloudSavesShowSelectUI);
+    Bind(GPGCloudAutoSaveButton, [this] { ToggleAutosave(); });
+    Bind(GPGCloudHardSaveButton, [this] { ChangeHardSaveConfirmationDialog(); });
+    Bind(ButtonCloudHardSaveConfirm, [this] { ConfirmHardSave(); });
+    Bind(ButtonCloudHardSaveCancel, [this] { ChangeHardSaveConfirmationDialog(); });
+    Bind(GPGCloudAutoSaveHintButton, [] { Toast::Show(L::CloudAutoSaveHint); });
+    Bind(GPGCloudHardSaveHintButton, [] { Toast::Show(L::OverwriteCloudSaveHint); });
+}
+
+void GooglePlayGamesPanelScript::SetGooglePlayGamesScreen() {
+    const bool signedIn = GPG::isSigned();
+    SetLabels(signedIn);
+    GPGSignInDescription->GetObject().SetActive(!signedIn);
+    GPGAchievementsButton->GetObject().SetActive(signedIn);
+    GPGLeaderboardsButton->GetObject().SetActive(false);  // The game reports no scores.
+    GPGLoadCloudSaveButton->GetObject().SetActive(signedIn);
+    GPGCloudAutoSaveButtonContainer->SetActive(signedIn);
+    SetHardSaveConfirmationDialogUI();
+}
+
+void GooglePlayGamesPanelScript::SetLabels(bool signedIn) {
+    GooglePlayText->SetText(Text::Upper(texts["gameService"]));
+    GPGSignInDescription->SetText(Text::Upper(L::RequiredForAchievementsAndCloudSaves));
+    SetLabel(GPGSignInButton, signedIn ? L::SignOut : L::SignIn);
+    SetLabel(GPGAchievementsButton, L::Achievements);
+    SetLabel(GPGLeaderboardsButton, L::Leaderboards);
+    SetLabel(GPGLoadCloudSaveButton, L::LoadCloudSave);
+    SetLabel(GPGCloudAutoSaveButton, L::CloudAutoSave + " - " + (Record().cloudAutosave ? L::on : L::off));
+    SetLabel(GPGCloudHardSaveButton, L::OverwriteCloudSave);
+}
+
+void GooglePlayGamesPanelScript::SetHardSaveConfirmationDialogUI() {
+    SetLabel(ButtonCloudHardSaveConfirm, L::yes);
+    SetLabel(ButtonCloudHardSaveCancel, L::cancel);
+    HardCloudSaveConfirmationText->SetText(Text::Upper(L::hardSaveConfirmQuestion));
+    CloudHardSaveConfirmationContainer->SetActive(GPG::isSigned() && showHardSaveConfirmationDialog);
+    GPGCloudHardSaveButtonContainer->SetActive(GPG::isSigned() && !showHardSaveConfirmationDialog);
+}
+
+void GooglePlayGamesPanelScript::ChangeHardSaveConfirmationDialog() {
+    showHardSaveConfirmationDialog = !showHardSaveConfirmationDialog;
+    SetHardSaveConfirmationDialogUI();
+    (showHardSaveConfirmationDialog ? ButtonCloudHardSaveCancel : GPGCloudHardSaveButton)->Select();
+}
+
+void GooglePlayGamesPanelScript::ToggleAutosave() {
+    Record().cloudAutosave = !Record().cloudAutosave;
+    SetGooglePlayGamesScreen();
+    Global::Save(GCtrl::instance->global, true, false);
+}
+
+void GooglePlayGamesPanelScript::ConfirmHardSave() {
+    GPG::SaveGlobalToCloud(GCtrl::instance->global, true);
+    ChangeHardSaveConfirmationDialog();
+}
+
+}  // namespace vantoro
