@@ -79,7 +79,7 @@ void AddSpheresAlong(const Route& lane, SphereSet& spheres) {
         for (const RoadFrame& end : {lane.At(stretch * i), lane.At(stretch * (i + 1))})
             for (float side : {-end.halfWidth, end.halfWidth})
                 radius = std::max(radius, Distance(centre, end.Point({side, -kRoadThickness, 0})));
-        spheres.push_back(WithW(centre, radius));
+        spheres.push_back(WithW(centre, radius + kRoadThickness / 2));
     }
 }
 

@@ -7,6 +7,16 @@
 namespace vantoro::RoomText {
 namespace {
 
+constexpr float kPropDepth = 0.1f;
+
+/// The room's sphere is made from its tiles' origins; an empty tile at each end makes it reach that far.
+void MarkEnds(LevelRoom& room) {
+    for (const RoomConnectPoint& end : room.connectPoints) {
+        room.tiles.push_back(Fields::TileOf(TrackTileType::Empty));
+        room.tiles.back().position = end.position;
+    }
+}
+
 /// The whole road is laid first, so that a piece's props may run on over the pieces after it.
 void ReadRoad(const Data& data, LevelRoom& room) {
     const std::vector<Data> pieces = data["road"].Items();
@@ -16,7 +26,9 @@ void ReadRoad(const Data& data, LevelRoom& room) {
         layer.Lay(piece);
         joints.push_back(layer.CentreLine().Length());
     }
+    if (pieces.empty()) data["road"].Fail("a room needs at least one tile");
     room.connectPoints = layer.ConnectPoints();
+    MarkEnds(room);
 
     PropPlacer placer(layer.CentreLine(), room.tiles);
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -24,7 +36,7 @@ void ReadRoad(const Data& data, LevelRoom& room) {
             placer.Place(placement, joints[i], joints[i + 1]);
     // Scenery that runs the whole way stops short of the exit, where the next room begins.
     for (const Data& placement : Fields::ListOrNone(data, "scenery"))
-        placer.Place(placement, 0, joints.back() - kClearOfJoint);
+        placer.Place(placement, 0, joints.back() - kClearOfJoint - kPropDepth);
 }
 
 std::vector<RoomConnectPoint> ReadConnectPoints(const Data& list) {
@@ -52,7 +64,7 @@ LevelRoom Read(std::string_view text, const std::string& source) {
     if (hasRoad) ReadRoad(data, room);
     if (!hasRoad && data.Has("scenery")) data["scenery"].Fail("needs a road to stand along");
     for (const Data& tile : Fields::ListOrNone(data, "tiles")) room.tiles.push_back(Fields::PlainTile(tile));
-    if (room.tiles.empty()) data[hasRoad ? "road" : "tiles"].Fail("a room needs at least one tile");
+    if (room.tiles.empty()) data["tiles"].Fail("a room needs at least one tile");
     if (!hasRoad || data.Has("connectPoints")) room.connectPoints = ReadConnectPoints(data["connectPoints"]);
     return room;
 }
