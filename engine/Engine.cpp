@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -60,6 +61,7 @@ void Engine::MakeSystems() {
     systems.push_back(std::make_unique<AudioSystem>(options.audioDevice));
 
     // Drawing.
+    systems.push_back(Rendering::MakeSystem());
 }
 
 Engine::~Engine() { ShutDown(); }

@@ -2,13 +2,12 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/platform/Display.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace vantoro {
 
@@ -17,13 +16,10 @@ class RenderTexture;
 
 /// Draws the world from its object's pose, looking along +z. Of the live cameras without a target only the
 /// one of the highest order is drawn, since it would cover the others.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
 public:
-    ~Camera() override;
     /// The live camera that draws to the screen, or null.
     static Camera* Main();
-    /// Every live camera.
-    static const std::vector<Camera*>& Live();
 
     float fieldOfView = 60;  ///< Vertical, in degrees.
     float nearClip = 0.3f, farClip = 1000;
@@ -44,9 +40,6 @@ public:
     /// Pixels from the bottom left, and the distance along the view in z.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Ray ScreenPointToRay(Vec2 point) const;
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// A component on a camera's object that takes part in its drawing while live.

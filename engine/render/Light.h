@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace vantoro {
 
@@ -12,20 +10,14 @@ enum class LightShadows { None, Soft };
 enum class ShadowResolution { High = 512, VeryHigh = 1024 };
 
 /// A distant light that shines along its object's forward direction. Four are used; one can cast shadows.
-class Light : public Component {
+class Light : public Listed<Light> {
 public:
-    ~Light() override;
-    static const std::vector<Light*>& Live();
-
     Color color = kWhite;
     float intensity = 1;
     LightShadows shadows = LightShadows::None;
     ShadowResolution shadowResolution = ShadowResolution::High;
     float shadowBias = 0.05f, shadowNormalBias = 0.4f;  ///< World units.
     float shadowDistance = 70;                          ///< How far ahead of the camera shadows reach.
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace vantoro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/ShaderValues.h"
 
 namespace vantoro {
@@ -11,6 +13,13 @@ class Shader;
 enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
 enum class DepthTest { LessOrEqual = 4, Always = 8 };
 enum class Culling { Off = 0, Back = 2 };
+
+/// For a shader that takes meshes apart by their distance from a point, the properties that tell how.
+/// The renderer skips what lies beyond `far`, and the inner faces of what lies within `near`.
+struct Scatter {
+    int point = 0, near = 0, far = 0;
+    int reach = 0;  ///< The farthest that a piece moves.
+};
 
 /// A shader with values for it, shared by everything that is drawn with it.
 class Material : public ShaderValues {
@@ -30,6 +39,7 @@ public:
     int renderQueue = kOpaqueQueue;
     /// Says what kind of surface it is: "Transparent" casts no shadow and takes no projection.
     std::string renderType = "Opaque";
+    std::optional<Scatter> scatter;
 };
 
 }  // namespace vantoro

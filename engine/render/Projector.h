@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace vantoro {
 
@@ -11,18 +10,12 @@ class Material;
 
 /// Throws its material along its object's forward direction onto the opaque surfaces inside a box.
 /// The object's scale is ignored.
-class Projector : public Component {
+class Projector : public Listed<Projector> {
 public:
-    ~Projector() override;
-    static const std::vector<Projector*>& Live();
-
     std::shared_ptr<Material> material;
     Vec2 size{2, 2};  ///< The box's whole width and height.
     float range = 20;
     unsigned ignoreLayers = 0;  ///< One bit for each layer.
-
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace vantoro

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace vantoro {
 
 class CubeTexture;
 class Material;
+class SkyDome;
 
 /// Keeps a picture of the sky in every direction, which shaders sample as uReflection.
-class ReflectionProbe : public Component {
+class ReflectionProbe : public Listed<ReflectionProbe> {
 public:
-    ~ReflectionProbe() override;
-    static const std::vector<ReflectionProbe*>& Live();
-
     int resolution = 64;  ///< The side of a face, in texels.
 
     /// Asks for a new picture, which is drawn over the next few drawn frames. Returns a ticket above 0.
@@ -23,12 +20,11 @@ public:
     bool IsFinishedRendering(int ticket) const { return ticket <= finished; }
 
     /// For the renderer: does this frame's share.
-    void Advance(const Material& sky);
-
-    void OnEnable() override;
-    void OnDisable() override;
+    void Advance(SkyDome& dome, const Material& sky);
 
 private:
+    void DrawFace(int face, SkyDome& dome, const Material& sky);
+
     std::shared_ptr<CubeTexture> cube;
     int asked = 0, begun = 0, finished = 0, step = 0;
 };

@@ -18,6 +18,13 @@ public:
     Shader(std::string name, const std::string& text);
     ~Shader();
 
+    /// Passes that the renderer asks of a shader that declares them with `#pragma edges` or `#pragma stars`.
+    static constexpr int kEdgePass = 100, kStarPass = 101;
+    bool HasEdgePass() const { return edges; }
+    bool HasStarPass() const { return stars; }
+    /// `#pragma screen`: it covers the screen or the sky, and is not for meshes.
+    bool IsForScreen() const { return screen; }
+
     const std::string& Name() const { return name; }
     /// For the renderer: the program for the keywords that are on in `values` or globally.
     Program& Variant(const ShaderValues& values, int pass);
@@ -34,10 +41,12 @@ private:
     };
 
     void Append(const std::string& text, int depth);
+    void ReadPragma(const std::string& line);
 
     std::string name, source;
     std::vector<Keyword> keywords;
     std::vector<Compiled> variants;
+    bool edges = false, stars = false, screen = false;
 };
 
 }  // namespace vantoro

@@ -48,6 +48,9 @@ public:
     bool HasKeyword(std::string_view keyword) const;
     bool HasKeyword(int keywordId) const;
 
+    /// Is asked for whatever this one was never given.
+    std::shared_ptr<const ShaderValues> fallback;
+
     /// Takes every value and keyword of `other`. Those that only this one has stay.
     void CopyPropertiesFrom(const ShaderValues& other);
 

@@ -1,0 +1,14 @@
+// The vertex stage of an image effect: one triangle over the whole target.
+#pragma screen
+uniform sampler2D uSource;
+uniform vec2 uSourceTexel;
+VARYING vec2 vUv;
+
+#ifdef VERTEX
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+#else
+out vec4 outColor;
+#endif

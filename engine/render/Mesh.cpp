@@ -1,0 +1,44 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Shared.h"
+
+namespace vantoro {
+
+std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
+    return Shared::Once(Shared::Get().meshes, name, [&] {
+        auto mesh = Create(MeshData::Load(name));
+        Shared::Get().meshesToSend.push_back(mesh);
+        return mesh;
+    });
+}
+
+std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
+
+Mesh::Mesh(MeshData data) : data(std::move(data)) {}
+Mesh::~Mesh() = default;
+
+MeshData& Mesh::Edit() {
+    changed = true;
+    if (!boundsFixed) bounds.reset();
+    return data;
+}
+
+const BoundingBox& Mesh::Bounds() const {
+    if (!bounds) bounds = data.Bounds();
+    return *bounds;
+}
+
+void Mesh::SetBounds(BoundingBox fixed) {
+    bounds = fixed;
+    boundsFixed = true;
+}
+
+MeshBuffers& Mesh::Buffers() {
+    if (!buffers) buffers = std::make_unique<MeshBuffers>(data);
+    if (changed || !buffers->Sent()) buffers->Send();
+    changed = false;
+    return *buffers;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,73 @@
+#include "engine/render/gl/Creases.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantoro {
+namespace {
+
+// The cosine of 32 degrees: the facets of a bend stay below it.
+constexpr float kFlatEnough = 0.85f;
+
+using Place = std::array<int, 3>;
+
+Place Snap(Vec3 point) {
+    constexpr float kStepsPerUnit = 4096;
+    return {RoundToInt(point.x * kStepsPerUnit), RoundToInt(point.y * kStepsPerUnit),
+            RoundToInt(point.z * kStepsPerUnit)};
+}
+
+/// One side of one triangle.
+struct Side {
+    std::array<Place, 3> key;  // The piece's pivot and the two ends, in order.
+    Vertex from, to;
+    Vec3 normal;
+};
+
+void AppendSides(const std::array<Vertex, 3>& corners, std::vector<Side>& sides) {
+    const Vec3 across =
+        Cross(corners[1].position - corners[0].position, corners[2].position - corners[0].position);
+    if (corners[0].IsInner() || across.Length() == 0) return;
+    for (int i = 0; i < 3; ++i) {
+        const Vertex &from = corners[i], &to = corners[(i + 1) % 3];
+        const Place a = Snap(from.position), b = Snap(to.position);
+        if (a == b) continue;
+        sides.push_back(
+            {{Snap(from.uv2.Xyz()), std::min(a, b), std::max(a, b)}, from, to, across / across.Length()});
+    }
+}
+
+void AppendLine(const Side& side, Vec3 otherNormal, std::vector<Vertex>& ends) {
+    const Vec3 packed = otherNormal * 0.5f + kOne * 0.5f;
+    for (Vertex end : {side.from, side.to}) {
+        end.normal = side.normal;
+        end.color = Color32::From({packed.x, packed.y, packed.z});
+        ends.push_back(end);
+    }
+}
+
+}  // namespace
+
+std::vector<Vertex> FindCreases(const MeshData& data) {
+    std::vector<Side> sides;
+    for (const auto& indices : data.subMeshes)
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            AppendSides({Vertex::Of(data, indices[i]), Vertex::Of(data, indices[i + 1]),
+                         Vertex::Of(data, indices[i + 2])},
+                        sides);
+    std::ranges::stable_sort(sides, {}, &Side::key);
+
+    std::vector<Vertex> ends;
+    for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+        const Side &one = sides[i], &other = sides[i + 1];
+        if (one.key != other.key || Dot(one.normal, other.normal) > kFlatEnough) continue;
+        if (one.from.uv0.z >= other.from.uv0.z)
+            AppendLine(one, other.normal, ends);
+        else
+            AppendLine(other, one.normal, ends);
+        ++i;
+    }
+    return ends;
+}
+
+}  // namespace vantoro
