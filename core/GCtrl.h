@@ -217,6 +217,7 @@ public:
     void OnFirstFrame() override;
     void OnPhysicsStep(float step) override;
     void OnUpdate(float deltaTime) override;
+    void OnLateUpdate(float deltaTime) override;
     void OnOriginShift(Vec3 offset) override;
 
 private:
@@ -227,15 +228,18 @@ private:
     void ResolveShaderProperties();
     void FollowRun(float deltaTime);
     void RaiseDifficulty(float deltaTime);
-    void KeepNearOrigin();
+    void AddDistance(float metres);
     void WatchDesktopDevices();
     void RestoreVehicle();
+    void PlaceVehicle(const PosRotVelocity& sample);
+    int FirstWinReward() const;
     void AddToBalance(int diamonds);
     const std::vector<DistanceMultiplier>& MultiplierTable() const;
 
     RoundaboutArray<PosRotVelocity> vehicleLastPosRoundArray{0};
     float rememberVehiclePositionLastTimeChecked = 0;
     std::optional<float> distanceAtLoss;  // Set from a revive's rewind until the run drives on.
+    float distanceRoundedOff = 0;
     std::vector<int> fracturePropertyIds;
 
     int gamepadNumber = 0;

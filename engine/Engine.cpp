@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
@@ -54,7 +55,7 @@ void Engine::MakeSystems() {
     // Physics.
     systems.push_back(Physics::MakeSystem());
 
-    // Virtual cameras.
+    systems.push_back(CameraBrain::MakeSystem());
 
     // Interface.
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/loader/MainSceneLoader.h"
 #include "engine/scene/Scenes.h"
 
 namespace vantoro {
@@ -12,9 +13,8 @@ struct BuildFlavor {
     bool store = false;  ///< The desktop store's build.
 };
 
-inline constexpr char kMainSceneName[] = "SampleScene";
-
-/// Makes the main scene known to Scenes.
+/// These make the scenes known to Scenes. The game starts in the loader scene.
+void RegisterLoaderScene();
 void RegisterMainScene(BuildFlavor flavor);
 
 // The areas of the main scene, in the order they are built. Each makes its own objects and hands the

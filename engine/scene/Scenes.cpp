@@ -10,8 +10,6 @@
 namespace vantoro {
 namespace {
 
-constexpr float kProgressWhenBuilt = 0.9f;
-
 struct PendingLoad {
     Scene* scene;
     SceneSteps steps;
@@ -49,10 +47,10 @@ bool Advance(PendingLoad& load) {
     if (load.stepsDone < load.steps.size()) {
         RunNextStep(load);
         status.progress =
-            kProgressWhenBuilt * (static_cast<float>(load.stepsDone) / static_cast<float>(load.steps.size()));
+            SceneLoad::kBuilt * (static_cast<float>(load.stepsDone) / static_cast<float>(load.steps.size()));
         return false;
     }
-    status.progress = status.allowActivation ? 1 : kProgressWhenBuilt;
+    status.progress = status.allowActivation ? 1 : SceneLoad::kBuilt;
     if (!status.allowActivation) return false;
     load.scene->Activate();
     status.done = true;

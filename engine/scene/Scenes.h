@@ -18,7 +18,8 @@ using SceneSteps = std::vector<std::function<void()>>;
 
 /// A scene on its way in.
 struct SceneLoad {
-    float progress = 0;  ///< The share of the steps done; 0.9 when all are, and 1 once activated.
+    static constexpr float kBuilt = 0.9f;
+    float progress = 0;  ///< Rises to kBuilt as the steps are done, and is 1 once activated.
     bool allowActivation = true;
     bool done = false;
     Event<> completed;

@@ -1,0 +1,37 @@
+#include "core/loader/MainSceneLoader.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+
+namespace vantoro {
+
+Routine MainSceneLoader::LoadMainScene() {
+    const auto load = Scenes::LoadInBackground(kMainSceneName);
+    load->allowActivation = false;
+    while (load->progress < SceneLoad::kBuilt) {
+        SetProgressIndication(load->progress);
+        co_await NextFrame();
+    }
+    SetProgressIndication(1);
+
+    while (imageFade->color.a < 1) {
+        imageFade->color.a = Clamp01(imageFade->color.a + Time::Delta() / TimeForFadeIntoBlack);
+        co_await NextFrame();
+    }
+    load->completed.Add([] { Scenes::Unload(kLoaderSceneName); });
+    load->allowActivation = true;
+}
+
+void MainSceneLoader::SetProgressIndication(float progress) {
+    if (progressText) progressText->SetText(std::to_string(RoundToInt(progress * 100)) + "%");
+    if (progressBarRT) progressBarRT->size.x = Lerp(minWidth, maxWidth, progress);
+    if (MoveObject && InitialPositionTransform && FinalPositionTransform)
+        MoveObject->transform.SetPosition(Lerp(InitialPositionTransform->transform.Position(),
+                                               FinalPositionTransform->transform.Position(), progress));
+}
+
+}  // namespace vantoro
