@@ -17,6 +17,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/Ui.h"
 
 namespace vantoro {
 namespace {
@@ -57,7 +58,7 @@ void Engine::MakeSystems() {
 
     systems.push_back(CameraBrain::MakeSystem());
 
-    // Interface.
+    systems.push_back(Ui::MakeSystem());
 
     systems.push_back(std::make_unique<AudioSystem>(options.audioDevice));
 

@@ -18,7 +18,7 @@ void BuildToast(Canvas& canvas) {
     object.Add<Canvas>().sortingOrder = 100;
     object.Get<LayoutGroup>()->padding = {36, 20};
 
-    Shape& shape = object.Get<UiImage>()->shape = Looks::PanelShape();
+    UiShape& shape = object.Get<UiImage>()->shape = Looks::PanelShape();
     shape.fill.a = shape.fillEnd->a = 0.98f;
     shape.border = Palette::kAccent;
     shape.chamfer = 16;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/UiElement.h"
-#include "engine/ui/draw/Shape.h"
+#include "engine/ui/draw/UiShape.h"
 
 namespace vantoro {
 
@@ -14,7 +14,7 @@ class UiImage : public UiElement {
 public:
     /// Multiplies the whole picture, so its alpha fades it.
     Color color = kWhite;
-    Shape shape;
+    UiShape shape;
     /// When set it is drawn in place of the box, in the shape's fill and glow colours.
     std::shared_ptr<const VectorIcon> icon;
     bool blocksPointer = false;

@@ -13,7 +13,10 @@ UiSystem* current = nullptr;
 
 }  // namespace
 
-UiSystem::UiSystem() { current = this; }
+UiSystem::UiSystem() {
+    current = this;
+    Rendering::SetOverlay(this);
+}
 
 UiSystem::~UiSystem() {
     Rendering::SetOverlay(nullptr);
@@ -26,7 +29,6 @@ UiSystem& UiSystem::Current() {
 }
 
 void UiSystem::AfterEvents() {
-    Rendering::SetOverlay(this);
     focus.ReadInput();
     pointers.ReadInput();
 }
@@ -49,7 +51,7 @@ void UiSystem::DrawOverlay(PixelSize size) {
 
 void UiSystem::PaintFocusRing(const Selectable& control) {
     const Canvas& canvas = control.Rect().placement.canvas->Root();
-    Shape ring = canvas.focusRing;
+    UiShape ring = canvas.focusRing;
     if (const auto* face = control.GetObject().Get<UiImage>()) {
         // A cut corner keeps its distance from the ring when the cut grows by this share of the gap.
         constexpr float kChamferGrowth = 0.586f;

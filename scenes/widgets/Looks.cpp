@@ -37,7 +37,7 @@ constexpr ControlLook kQuiet{kResting, kAwake, kHeld, kDisabled, kResting, kAwak
 
 }  // namespace
 
-Shape PanelShape() {
+UiShape PanelShape() {
     return {.fill = Hex(0x0B1330, 0.9f),
             .fillEnd = kNight.WithAlpha(0.9f),
             .border = kAccent.WithAlpha(0.45f),
@@ -47,11 +47,11 @@ Shape PanelShape() {
             .chamfer = 32};
 }
 
-Shape PlateShape() { return {.fill = kPlate, .chamfer = 14}; }
+UiShape PlateShape() { return {.fill = kPlate, .chamfer = 14}; }
 
-Shape ControlShape() { return {.borderWidth = 1.8f, .glowWidth = 20, .chamfer = 14}; }
+UiShape ControlShape() { return {.borderWidth = 1.8f, .glowWidth = 20, .chamfer = 14}; }
 
-Shape FocusRing() {
+UiShape FocusRing() {
     return {.fill = kClear,
             .border = kWhite,
             .borderWidth = 2.6f,

@@ -3,16 +3,16 @@
 #include <memory>
 
 #include "engine/ui/controls/Selectable.h"
-#include "engine/ui/draw/Shape.h"
+#include "engine/ui/draw/UiShape.h"
 
 /// The shapes of the interface, and its controls' colours in each state.
 namespace vantoro::Looks {
 
-Shape PanelShape();
-Shape PlateShape();
+UiShape PanelShape();
+UiShape PlateShape();
 /// A control's outline. Its colours come from its look.
-Shape ControlShape();
-Shape FocusRing();
+UiShape ControlShape();
+UiShape FocusRing();
 
 std::shared_ptr<const ControlLook> Normal();
 std::shared_ptr<const ControlLook> Primary();

@@ -15,7 +15,7 @@ ControlColors Blend(const ControlColors& from, const ControlColors& to, float t)
             Lerp(from.glow, to.glow, t), Lerp(from.content, to.content, t)};
 }
 
-void Colour(Shape& shape, const ControlColors& colors) {
+void Colour(UiShape& shape, const ControlColors& colors) {
     shape.fill = colors.fill;
     shape.fillEnd = colors.fillEnd;
     shape.border = colors.border;

@@ -59,6 +59,7 @@ void MaskAtlas::Bind() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (made) return;
+    Clear();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -20,7 +20,7 @@ Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
 int BlurRadius(float pixels) { return std::max(static_cast<int>(pixels * 0.11f), 2); }
 
-bool IsPlain(const Shape& shape) {
+bool IsPlain(const UiShape& shape) {
     return shape.radius == 0 && shape.chamfer == 0 && shape.slant == 0 && shape.borderWidth == 0 &&
            shape.glowWidth == 0;
 }
@@ -29,7 +29,7 @@ bool IsPlain(const Shape& shape) {
 
 struct Painter::Box {
     Area pixels;
-    const Shape& shape;
+    const UiShape& shape;
     Color tint;
     QuadVertex common;
 };
@@ -69,7 +69,7 @@ void Painter::AddQuad(QuadKind kind, const Area& pixels, Vertex&& vertexAt) {
                        corner(shown.min.x, shown.max.y), corner(shown.max.x, shown.max.y)});
 }
 
-void Painter::DrawBox(const Area& area, const Shape& shape, Color tint) {
+void Painter::DrawBox(const Area& area, const UiShape& shape, Color tint) {
     if (area.Empty()) return;
     Area pixels{Rounded(ToPixels(area.min)), Rounded(ToPixels(area.max))};
     pixels.max = {std::max(pixels.max.x, pixels.min.x + 1), std::max(pixels.max.y, pixels.min.y + 1)};
@@ -106,7 +106,7 @@ void Painter::AddOutlinedBox(const Box& box, float outwards, float inwards) {
 
 void Painter::AddBoxPart(QuadKind kind, const Area& part, const Box& box) {
     if (part.Within(clip).Empty()) return;
-    const Shape& shape = box.shape;
+    const UiShape& shape = box.shape;
     const Area& pixels = box.pixels;
     batcher.Claim(kind, part.Within(clip));
     AddQuad(kind, part, [&](Vec2 point) {

@@ -4,7 +4,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/draw/MaskAtlas.h"
 #include "engine/ui/draw/QuadBatcher.h"
-#include "engine/ui/draw/Shape.h"
+#include "engine/ui/draw/UiShape.h"
 
 namespace vantoro {
 
@@ -27,7 +27,7 @@ public:
     bool MoveTo(const Placement& placement);
     void Flush() { batcher.Flush(); }
 
-    void DrawBox(const Area& area, const Shape& shape, Color tint);
+    void DrawBox(const Area& area, const UiShape& shape, Color tint);
     void DrawIcon(const Area& area, const VectorIcon& icon, Color color, Color glow);
     /// Comes before the glyphs in that area. Returns false when it is clipped away.
     bool BeginMasks(const Area& area);

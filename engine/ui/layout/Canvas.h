@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiElement.h"
-#include "engine/ui/draw/Shape.h"
+#include "engine/ui/draw/UiShape.h"
 
 namespace vantoro {
 
@@ -20,7 +20,7 @@ public:
     /// How far in front of the camera it stands: of two canvases of one order, the nearer is in front.
     float planeDistance = 100;
     /// Drawn round the control that has the focus, this far outside it and with the control's corners.
-    Shape focusRing{.fill = kClear, .border = kWhite, .borderWidth = 3};
+    UiShape focusRing{.fill = kClear, .border = kWhite, .borderWidth = 3};
     float focusRingGap = 5;
 
     /// The outermost canvas: this one, unless it is under another.

@@ -7,7 +7,7 @@
 namespace vantoro {
 
 /// How a box is drawn. Lengths are in canvas units.
-struct Shape {
+struct UiShape {
     Color fill = kWhite;
     /// Makes the fill a gradient that ends in this colour, at the bottom or else at the right.
     std::optional<Color> fillEnd;
