@@ -10,6 +10,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/base/Time.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Window.h"
@@ -51,7 +52,7 @@ Engine::Engine(EngineOptions engineOptions) : options(std::move(engineOptions)) 
 }
 
 void Engine::MakeSystems() {
-    // Input.
+    systems.push_back(Input::MakeSystem());
 
     // Physics.
     systems.push_back(Physics::MakeSystem());
