@@ -1,0 +1,45 @@
+// Feeds the save reader. It may refuse a text, but only by throwing; what it accepts must be fit to go live.
+#include <cstdlib>
+
+#include "core/record/SaveText.h"
+#include "engine/base/Text.h"
+
+namespace vantoro {
+namespace {
+
+Global NewRecord() {
+    Global record;
+    // One model is left out, as a catalogue may lack one.
+    for (int number = 1; number < kVehicleModelCount; ++number)
+        record.vehicleInfoArray.push_back({.vehicleModel = VehicleModel{number},
+                                           .materialColorArray = std::vector<MaterialColorNameStruct>(4)});
+    return record;
+}
+
+bool FitToGoLive(const Global& record) {
+    return record.vehicleIndexChosen >= 0 &&
+           record.vehicleIndexChosen < std::ssize(record.vehicleInfoArray) &&
+           std::isfinite(record.musicVol) && std::isfinite(record.cameraZoom) && record.thuB &&
+           Text::IsValid(record.debugVersion);
+}
+
+void Read(std::string_view input) {
+    Global record = NewRecord();
+    try {
+        // Inputs are plain XML wherever they can be scrambled, so that mutations keep their meaning.
+        SaveText::Read(Text::IsValid(input) ? Global::EncDec(input, Global::shift, true) : std::string(input),
+                       record);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    record.ResetInvalidValues();
+    if (!FitToGoLive(record)) std::abort();
+}
+
+}  // namespace
+}  // namespace vantoro
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    vantoro::Read({reinterpret_cast<const char*>(bytes), size});
+    return 0;
+}

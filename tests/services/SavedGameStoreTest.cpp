@@ -1,0 +1,64 @@
+#include "services/games/local/SavedGameStore.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
+namespace vantoro {
+namespace {
+
+class SavedGameStoreTest : public testing::Test {
+protected:
+    SavedGame Open(const std::string& name = "Game") {
+        return store.Open(name, [this](const SavedGameVersion& base, const SavedGameVersion& unmerged) {
+            conflicts.push_back(base.data + " or " + unmerged.data);
+            return unmerged.data > base.data ? ConflictChoice::Unmerged : ConflictChoice::Base;
+        });
+    }
+
+    TempFolder folder;
+    SavedGameStore store{folder.Path() + "games/"};
+    std::vector<std::string> conflicts;
+};
+
+TEST_F(SavedGameStoreTest, KeepsBytesAndDetailsExactly) {
+    const std::string binary("\n1 2\0\xFF", 6);
+    store.Commit(Open(), {{42, " two\nlines", binary}, binary + binary});
+    const SavedGameDetails details = Open().details;
+    EXPECT_EQ(details.playedSeconds, 42);
+    EXPECT_EQ(details.description, " two\nlines");
+    EXPECT_EQ(details.coverPng, binary);
+    EXPECT_EQ(store.ReadData("Game"), binary + binary);
+}
+
+TEST_F(SavedGameStoreTest, OnlyCommitsFromAnOutdatedVersionConflictAndEachIsSettledOnce) {
+    store.Commit(Open(), {.data = "z"});
+    const SavedGame base = Open();
+    for (const char* data : {"b", "c", "a"}) store.Commit(base, {.data = data});
+    Open();
+    Open();
+    EXPECT_THAT(conflicts, testing::ElementsAre("b or a", "b or c"));
+    EXPECT_EQ(store.ReadData("Game"), "c");
+}
+
+TEST_F(SavedGameStoreTest, DeletingTakesTheConflictsToo) {
+    const SavedGame base = Open();
+    for (const char* data : {"a", "b"}) store.Commit(base, {.data = data});
+    EXPECT_EQ(store.List().size(), 1u);
+    store.Delete("Game");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() + "games"));
+}
+
+TEST_F(SavedGameStoreTest, ANameNeverChoosesAPath) {
+    for (const std::string& name : std::vector<std::string>{"", "..", "../s", "/s", "a\\b", {"a\0b", 3}}) {
+        EXPECT_THROW(Open(name), std::invalid_argument) << name;
+        EXPECT_THROW(store.Commit({name}, {.data = "x"}), std::invalid_argument) << name;
+        EXPECT_THROW(store.Delete(name), std::invalid_argument) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
+}  // namespace vantoro
