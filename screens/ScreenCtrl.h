@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,8 @@ class WorkshopPanelScript;
 enum class LeaderboardBestDate;
 enum class LostCause;
 
-/// Knows which screen the player is on, and carries a run from screen to screen.
+/// Knows which screen the player is on, and carries a run from screen to screen. Its body lies in
+/// screens/flow/.
 class ScreenCtrl : public Component {
 public:
     static inline Ref<ScreenCtrl> instance;
@@ -48,8 +48,6 @@ public:
     void SelectButtonLater(Ref<Button> button, int numberOfFramesDelay = 1);
     /// `timeDelay` is in real seconds.
     void SelectButtonLaterTime(Ref<Button> button, float timeDelay);
-    /// For StartRoutine.
-    static Routine CallActionAfterDelayNumberOfFrames(int delayFrames, std::function<void()> action);
 
     // The menus.
     void SetActiveMainMenuScreenStuff(bool active);
@@ -76,6 +74,8 @@ public:
     void RestartButtonTouched();
     void ResumeButtonTouched();
     void MainMenuButtonTouched();
+    /// From a result screen to the main menu, by way of the choice screens.
+    void HomeButtonTouched();
     void ChapterLevelInitDifficultyAction(int chapter, int level, InitialDifficulty initDifficulty);
     void CallRegenerateLevel(GameMode gameMode);
     void SetActivePlayScreen(bool active, bool restartGame);
@@ -95,6 +95,7 @@ public:
     Ref<Button> PlayButtonMainMenu, SettingsButton, InfoButton, DiamondsButton;
     Ref<Label> DiamondsButtonText, DiamondsButtonRewardText;
     std::vector<Ref<SceneObject>> diamondsButtonRewardObjects;
+    Ref<SceneObject> TitleObject;  ///< Stays when the idle main menu fades.
     Ref<CanvasGroup> mainMenuPanelCanvasGroup, workshopScreenPanelCanvasGroup;
 
     Ref<ChooseGameModePanelScript> chooseGameModePanelScript;
@@ -138,18 +139,25 @@ private:
 
     void UpdateMainMenu();
     void WakeMainMenu();
+    void RestartIdleTime();
+    void UpdateAutoRotation();
     void FadeMainMenu(float alpha, float time, float delay);
 
+    void UpdateTutorial();
     void EnterPlayScreen();
     void Pause();
+    void HaltRun();
     void StartCountdown(float duration);
     void ReturnFromRun();
+    static void CollapseMarks();
 
     void UpdateDelayedLoss(float deltaTime);
     void EnterResultScreen();
     void ShowInfiniteResult();
     void ShowTrackResult();
     bool ReviveIsOffered() const;
+    void RewindForRevive();
+    Routine SettleBehindResult();
 
     ScreenType currentScreen = ScreenType::MainMenuScreen, prevScreen = ScreenType::MainMenuScreen;
     bool hasPrevScreen = false, initialized = false;

@@ -4,6 +4,8 @@
 
 namespace vantoro {
 
+enum class GameMode;
+
 enum class ScreenType {
     MainMenuScreen,
     TutorialScreen,
@@ -24,5 +26,9 @@ enum class ScreenType {
 
 /// Also the screen's title in analytics.
 std::string NameOf(ScreenType screen);
+
+// Where a mode's runs are chosen, and where they end. An unknown mode throws NotImplementedError.
+ScreenType ChoiceScreenOf(GameMode mode);
+ScreenType ResultScreenOf(GameMode mode);
 
 }  // namespace vantoro

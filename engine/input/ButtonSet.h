@@ -18,6 +18,7 @@ public:
     bool Pressed(Button button) const { return Changed(button) && Held(button); }
     bool Released(Button button) const { return Changed(button) && !Held(button); }
     bool AnyPressed() const { return (now & ~before).any(); }
+    bool AnyHeld() const { return now.any(); }
     bool AnyChanged() const { return now != before; }
 
 private:

@@ -90,6 +90,11 @@ bool AnyPressed() {
            devices.gamepads.buttons.AnyPressed();
 }
 
+bool AnyHeld() {
+    const InputSystem& devices = Devices();
+    return devices.keys.AnyHeld() || devices.pointers.buttons.AnyHeld() || devices.gamepads.buttons.AnyHeld();
+}
+
 bool Held(MouseButton button) { return Devices().pointers.buttons.Held(button); }
 bool Pressed(MouseButton button) { return Devices().pointers.buttons.Pressed(button); }
 bool Released(MouseButton button) { return Devices().pointers.buttons.Released(button); }

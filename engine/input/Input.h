@@ -48,6 +48,7 @@ bool Pressed(Key key);
 bool Released(Key key);
 /// Whether any key, mouse button or gamepad button went down in this frame.
 bool AnyPressed();
+bool AnyHeld();
 
 /// The first finger on the screen moves the mouse and holds its left button.
 bool Held(MouseButton button);

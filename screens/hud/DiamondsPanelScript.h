@@ -5,12 +5,14 @@
 namespace vantoro {
 
 class Label;
-class Pulse;
+class UiAnimator;
 class UiImage;
 
 /// The run's diamonds, what each is worth now, and where they will be worth more.
 class DiamondsPanelScript : public Component {
 public:
+    static constexpr char kIncreaseTrigger[] = "IncreaseTrigger";
+
     /// Shows 0, without a pulse.
     void Init();
     /// A rising count pulses.
@@ -22,7 +24,7 @@ public:
 
     Ref<UiImage> diamondImage;
     Ref<Label> DiamondsNumberText, DiamondsXText, DiamondsMultiplierText, DiamondsMultiplierDescriptionText;
-    Ref<Pulse> diamondAnim, diamondTextAnim;
+    Ref<UiAnimator> diamondAnim, diamondTextAnim;
     int prevNumber = 0;
 
     void OnEnable() override;

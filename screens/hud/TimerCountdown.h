@@ -9,6 +9,9 @@ class Label;
 /// The 3-2-1 before a run goes on. Its times are in real seconds.
 class TimerCountdown : public Component {
 public:
+    /// Set on the label's animator for each new number.
+    static constexpr char kNumberTrigger[] = "NumberTrigger";
+
     /// Replaces a running countdown. With `freeze` the vehicle is held from the end of the delay to the
     /// end of the count; with `accountTimerPanel` the race timer waits too.
     void StartTimer321(float timeDuration, bool freeze, float delay, bool accountTimerPanel);

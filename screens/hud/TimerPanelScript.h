@@ -6,8 +6,9 @@
 namespace vantoro {
 
 class Label;
+class UiRect;
 
-/// The race timer, with the level's best time under it. It counts game time, and only while it is shown.
+/// The race timer, with the level's best time under it. It counts game time.
 class TimerPanelScript : public Component {
 public:
     enum class Mode { Play, Paused, Stopped };
@@ -28,6 +29,8 @@ public:
     float getTimePassed() const { return timePassed; }
     void setTimePassed(float time) { timePassed = time; }
 
+    /// The panel. It is an object of its own, so that hiding the interface does not stop the clock.
+    Ref<UiRect> rt;
     Ref<Label> timerText, bestTimeText;
     float SingleTimeHeight = 50, DoubleTimeHeight = 90;
     Color TextDefaultColor = Color::Hex(0x323232), TextBetterColor = Color::Hex(0x323232),

@@ -13,7 +13,7 @@ class Material;
 class Mesh;
 
 /// Draws tyre marks or a speed trail as ribbons in one mesh. The sections live in a fixed ring, so new
-/// marks replace the oldest. Positions are in world space: keep its object at the origin.
+/// marks replace the oldest. Positions are in world space.
 class Skidmarks : public Component {
 public:
     static constexpr int kNoMark = -1;
@@ -33,6 +33,26 @@ public:
     /// The texture runs on along the strip instead of repeating on each section.
     bool SetUVsWithDistanceValue = false;
     float distancePerUV01 = 1;
+
+    void OnCreate() override;
+    void OnOriginShift(Vec3 offset) override;
+
+private:
+    struct MarkSection {
+        Vec3 Pos, Normal;
+        Vec4 Tangent;
+        Vec3 Posl, Posr;
+        std::uint8_t Intensity = 0;
+        int LastIndex = 0;
+        float uvPos = 0;
+    };
+
+    void JoinSections(MarkSection& last, MarkSection& current) const;
+    void WriteQuad(int slot, const MarkSection& last, const MarkSection& current);
+
+    std::vector<MarkSection> skidmarks;
+    int markIndex = 0;
+    std::shared_ptr<Mesh> marksMesh;  // Slot i owns four vertices from 4i, and six indices from 6i.
 };
 
 }  // namespace vantoro

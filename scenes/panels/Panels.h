@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "scenes/widgets/Widgets.h"
+
+namespace vantoro {
+
+class GCtrl;
+class ScreenCtrl;
+
+// The screens around a run. Each is laid out hidden under `parent`, and handed to the controllers.
+void BuildMainMenu(UiRect& parent, ScreenCtrl& screens);
+void BuildModeChoice(UiRect& parent, ScreenCtrl& screens);
+void BuildInfiniteChoice(UiRect& parent, ScreenCtrl& screens);
+void BuildLevelList(UiRect& parent, ScreenCtrl& screens);
+void BuildDisplay(UiRect& parent, GCtrl& game);
+void BuildHints(UiRect& parent, GCtrl& game);
+void BuildPause(UiRect& parent, ScreenCtrl& screens);
+void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens);
+void BuildTrackResult(UiRect& parent, ScreenCtrl& screens);
+
+/// Keeps a label in the player's language and in capitals. `text` is one of L's fields.
+Label& Localized(Label& label, const std::string& text);
+/// Has the label's text composed anew each time it is shown.
+Label& Composed(Label& label, std::function<std::string()> compose);
+/// Makes the button call one of the screen controller's handlers.
+Button& Bound(Button& button, ScreenCtrl& screens, void (ScreenCtrl::*handler)());
+/// A screen that dims the scene a little, so that a panel stands out from it.
+UiRect& ShadedScreen(UiRect& parent, std::string name);
+/// A panel's header, with a title from L and a button that goes back.
+Widgets::Header BackHeader(UiRect& panel, ScreenCtrl& screens, const std::string& title);
+
+}  // namespace vantoro
