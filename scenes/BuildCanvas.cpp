@@ -34,7 +34,6 @@ void BuildCanvas(GCtrl& game) {
     game.UICanvas = root.Add<Canvas>();
     game.UICanvas->focusRing = Looks::FocusRing();
     game.canvasScaler = root.Add<CanvasScaler>();
-    game.allUI.push_back(root);
     BuildToast(*game.UICanvas);
 }
 

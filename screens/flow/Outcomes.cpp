@@ -2,6 +2,7 @@
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "core/record/LeaderboardUtility.h"
+#include "engine/camera/CameraBrain.h"
 #include "presentation/camera/CameraRigController.h"
 #include "screens/PanelTools.h"
 #include "screens/ScreenCtrl.h"
@@ -34,11 +35,12 @@ void CountGame(std::string_view outcome, std::string_view detail) {
 void RecordWin(TrackSuccessFailPanel& panel, int chapter, int level, float time) {
     using namespace TrackLevelCompletionUtility;
     GCtrl& game = *GCtrl::instance;
-    const bool completedBefore =
-        checkIfLevelIsCompletedOnDifficulty(chapter, level, game.initialDifficulty(), panel.PrevBestTimeCurrentDifficulty);
+    const bool completedBefore = checkIfLevelIsCompletedOnDifficulty(chapter, level, game.initialDifficulty(),
+                                                                     panel.PrevBestTimeCurrentDifficulty);
     checkIfLevelIsCompletedOnAnyDifficulty(chapter, level, panel.PrevBestTimeAllDifficulties);
     SetBestLevelTime(chapter, level, game.initialDifficulty(), time);
-    panel.DiamondReward = game.SetDiamondsWhenWonTrackMode(completedBefore, time < panel.PrevBestTimeCurrentDifficulty);
+    panel.DiamondReward =
+        game.SetDiamondsWhenWonTrackMode(completedBefore, time < panel.PrevBestTimeCurrentDifficulty);
     panel.Success = true;
     panel.Time = time;
 }
@@ -93,10 +95,12 @@ void ScreenCtrl::TrySetNewBestScores() {
 bool ScreenCtrl::TryToRewriteBestResult(int distance, LeaderboardBestDate leaderboardBestDate) {
     GCtrl& game = *GCtrl::instance;
     auto& records = game.global->leaderboardRecordList;
-    LeaderboardRecord* best =
-        LeaderboardUtility::ChooseBestResult(records, game.infinityMode, game.initialDifficulty(), leaderboardBestDate);
+    LeaderboardRecord* best = LeaderboardUtility::ChooseBestResult(
+        records, game.infinityMode, game.initialDifficulty(), leaderboardBestDate);
     if (best && best->Distance >= distance) return false;
-    if (!best) best = &records.emplace_back(LeaderboardRecord{.initialDifficulty = game.initialDifficulty(), .gameMode = game.infinityMode});
+    if (!best)
+        best = &records.emplace_back(
+            LeaderboardRecord{.initialDifficulty = game.initialDifficulty(), .gameMode = game.infinityMode});
     best->Distance = distance;
     best->DateTimeTicks = LeaderboardUtility::NowTicks();
     return true;
@@ -130,15 +134,16 @@ void ScreenCtrl::ShowInfiniteResult() {
 
 void ScreenCtrl::ShowTrackResult() {
     SetShown(true, trackSuccessFailPanel);
-    if (trackSuccessFailPanel->Success || !ReviveIsOffered()) return trackSuccessFailPanel->EndRunButtonTouched();
+    if (trackSuccessFailPanel->Success || !ReviveIsOffered())
+        return trackSuccessFailPanel->EndRunButtonTouched();
     RewindForRevive();
     trackSuccessFailPanel->OfferRevive();
 }
 
 bool ScreenCtrl::ReviveIsOffered() const {
     const GCtrl& game = *GCtrl::instance;
-    return (lostCause == LostCause::Fall || lostCause == LostCause::Collision) && game.RevivedTimesThisGameplay == 0 &&
-           !game.ispc && game.HasLastGoodPosition();
+    return (lostCause == LostCause::Fall || lostCause == LostCause::Collision) &&
+           game.RevivedTimesThisGameplay == 0 && !game.ispc && game.HasLastGoodPosition();
 }
 
 void ScreenCtrl::RewindForRevive() {
