@@ -1,9 +1,9 @@
 #include "scenes/vehicles/Handling.h"
 
-#include "engine/assets/Data.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "scenes/Tuning.h"
 #include "vehicle/HoverCarControlCustom3.h"
 
 namespace vantoro {
@@ -17,11 +17,7 @@ RigidBody& AddBody(SceneObject& vehicle, const Data& handling) {
     hull.Read("rounding", box.rounding);
 
     auto& body = vehicle.Add<RigidBody>();
-    handling.Read("mass", body.mass);
-    handling.Read("inertia", body.inertia);
-    handling.Read("friction", body.friction);
-    handling.Read("linearDamping", body.linearDamping);
-    handling.Read("angularDamping", body.angularDamping);
+    VANTORO_TUNE(handling, body, mass, inertia, friction, linearDamping, angularDamping);
     return body;
 }
 
@@ -34,24 +30,19 @@ void AddHoverPoints(Controller& controller, Vec3 frontRight) {
 }
 
 void ReadTuning(Controller& controller, const Data& handling) {
-#define READ(field) handling.Read(#field, controller.field)
-    READ(baseHoverForce), READ(m_hoverHeight), READ(hoverForceCompressionCurve), READ(SuspensionDampingCoef);
-    READ(UseNewSuspensionCastMethod), READ(UseSphereRaycast), READ(sphereRadius), READ(CenterOfMassOffset);
-    READ(MaxVelocityDownForce), READ(StabilityRotationForcePerSecond);
-
-    READ(TimeToReachMaxVelocity), READ(VelocityTimeNormalizedCurve), READ(ThrustApplyOffset);
-    READ(Drag), READ(AirDrag);
-
-    READ(VelocityTurnRadiusCurve), READ(VelocityTurnForceFractionCurve), READ(SidewaysSlipReductionCoef);
-    READ(AngleOfRoll), READ(ScreenControlsSensitivity), READ(GamepadTurnStickControlsSensitivity);
-
-    READ(RotationTorqueWhileAirborn);
-    READ(AlignAirbornToTheLandingGroundPredictTime), READ(AlignAirbornToTheLandingGroundTimeStep);
-    READ(AlignAirbornToTheLandingGroundAlignTime), READ(AlignAirbornToTheLandingGroundMaxAngle);
-
-    READ(WheelRadius), READ(WheelHeightLimits), READ(WheelYPosSmoothTime), READ(WheelRotateSpeed);
-    READ(MaxWheelAngleWhenRotate);
-#undef READ
+    VANTORO_TUNE(handling, controller, baseHoverForce, m_hoverHeight, hoverForceCompressionCurve,
+                 SuspensionDampingCoef, UseNewSuspensionCastMethod, UseSphereRaycast, sphereRadius,
+                 CenterOfMassOffset, MaxVelocityDownForce, StabilityRotationForcePerSecond);
+    VANTORO_TUNE(handling, controller, TimeToReachMaxVelocity, VelocityTimeNormalizedCurve, ThrustApplyOffset,
+                 Drag, AirDrag);
+    VANTORO_TUNE(handling, controller, VelocityTurnRadiusCurve, VelocityTurnForceFractionCurve,
+                 SidewaysSlipReductionCoef, AngleOfRoll, ScreenControlsSensitivity,
+                 GamepadTurnStickControlsSensitivity);
+    VANTORO_TUNE(handling, controller, RotationTorqueWhileAirborn, AlignAirbornToTheLandingGroundPredictTime,
+                 AlignAirbornToTheLandingGroundTimeStep, AlignAirbornToTheLandingGroundAlignTime,
+                 AlignAirbornToTheLandingGroundMaxAngle);
+    VANTORO_TUNE(handling, controller, WheelRadius, WheelHeightLimits, WheelYPosSmoothTime, WheelRotateSpeed,
+                 MaxWheelAngleWhenRotate);
 }
 
 }  // namespace

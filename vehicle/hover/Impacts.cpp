@@ -1,11 +1,13 @@
 #include "core/GCtrl.h"
 #include "core/Layers.h"
 #include "engine/base/Time.h"
+#include "engine/camera/ImpulseSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "presentation/camera/CameraRigController.h"
 #include "screens/ScreenCtrl.h"
 #include "track/LevelController.h"
 #include "track/LostCause.h"
@@ -55,6 +57,7 @@ void HoverCarControlCustom3::Explode() {
     if (game.SpeedTrailSkidmarksController)
         game.SpeedTrailSkidmarksController->MakeAllMarksConvergeIntoPoint();
     ScreenCtrl::instance->TriggerLostEventDelayed(LostCause::Collision);
+    game.cameraRigController->impulseSource->Fire();
 }
 
 void HoverCarControlCustom3::SetMREnabled(bool enable) {
