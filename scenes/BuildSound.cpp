@@ -7,6 +7,7 @@
 #include "presentation/music/MusicManager.h"
 #include "presentation/music/reactive/SkyboxShaderAudioVisualization.h"
 #include "scenes/MainScene.h"
+#include "scenes/Tuning.h"
 
 namespace vantoro {
 namespace {
@@ -56,11 +57,8 @@ AnalyzeAudio& AddAnalyzer(MusicManager& music, const Data& tuning) {
     auto& analyzer = music.GetObject().Add<AnalyzeAudio>();
     follower.musicManager = music;
     follower.analyzer = analyzer;
-    tuning.Read("distribution", analyzer.FrequencyDistributionCurve);
-    tuning.Read("profile", analyzer.AudioProfile);
-    tuning.Read("window", analyzer.FrequencyReadMethod);
-    tuning.Read("riseSpeed", analyzer.bufferIncreaseSpeed);
-    tuning.Read("fallSpeed", analyzer.bufferDecreaseSpeed);
+    VANTORO_TUNE(tuning, analyzer, FrequencyDistributionCurve, AudioProfile, FrequencyReadMethod);
+    VANTORO_TUNE(tuning, analyzer, bufferIncreaseSpeed, bufferDecreaseSpeed);
     return analyzer;
 }
 
@@ -69,17 +67,12 @@ void AddMovingSky(GCtrl& game, AnalyzeAudio& analyzer, const Data& tuning) {
     sky.audioData = analyzer;
     sky.SkyboxMaterial = game.SkyboxMaterial;
     sky._Color2Var.clear();  // The horizon belongs to the theme: the fog and the outlines must match it.
-
-    const auto top = tuning["topWaves"].As<Vec2>(), bottom = tuning["bottomWaves"].As<Vec2>();
-    sky.topSinFrequency = sky.TopSinFrequencyMin = top.x;
-    sky.TopSinFrequencyMax = top.y;
-    sky.bottomSinFrequency = sky.BottomSinFrequencyMin = bottom.x;
-    sky.BottomSinFrequencyMax = bottom.y;
-    sky.topSinFrequencySpeedChange = sky.bottomSinFrequencySpeedChange = tuning["waveSpeed"].As<float>();
-
-    sky.ExponentTopLimMin = sky.ExponentBottomLimMin = tuning["exponentsQuiet"].As<Vec2>();
-    sky.ExponentTopLimMax = sky.ExponentBottomLimMax = tuning["exponentsLoud"].As<Vec2>();
-    sky.topExponentSpeedChange = sky.bottomExponentSpeedChange = tuning["exponentSpeed"].As<float>();
+    VANTORO_TUNE(tuning, sky, TopSinFrequencyMin, TopSinFrequencyMax, topSinFrequencySpeedChange);
+    VANTORO_TUNE(tuning, sky, BottomSinFrequencyMin, BottomSinFrequencyMax, bottomSinFrequencySpeedChange);
+    VANTORO_TUNE(tuning, sky, ExponentTopLimMin, ExponentTopLimMax, topExponentSpeedChange);
+    VANTORO_TUNE(tuning, sky, ExponentBottomLimMin, ExponentBottomLimMax, bottomExponentSpeedChange);
+    sky.topSinFrequency = sky.TopSinFrequencyMin;
+    sky.bottomSinFrequency = sky.BottomSinFrequencyMin;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void AudioSystem::SendToDesk() {
             bus.parent = busParents[number];
         }
     }
-    desk->RecycleVoices();
+    desk->SettleVoices();
     for (const auto& source : sources)
         if (source) source->SendTo(*desk);
 }

@@ -22,8 +22,8 @@ Voice* MixDesk::StartVoice(const std::shared_ptr<AudioClip>& clip, double second
     return &*voice;
 }
 
-void MixDesk::RecycleVoices() {
-    for (Voice& voice : voices) voice.Recycle();
+void MixDesk::SettleVoices() {
+    for (Voice& voice : voices) voice.Settle();
 }
 
 void MixDesk::FillStreams() {

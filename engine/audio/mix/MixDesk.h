@@ -19,7 +19,7 @@ public:
     /// Null when every voice is busy.
     Voice* StartVoice(const std::shared_ptr<AudioClip>& clip, double seconds, bool loop,
                       const Voice::Controls& controls);
-    void RecycleVoices();
+    void SettleVoices();
     /// Bus 0 is the output.
     std::array<Bus, kBuses> buses;
 

@@ -30,8 +30,9 @@ void Voice::Start(std::shared_ptr<AudioClip> sound, std::shared_ptr<ClipStream> 
     // A sound played from its start keeps its attack; anything that begins mid-wave fades in.
     gain = frame == 0 && !looping ? controls.gain : StereoFrame{};
     pitch = controls.pitch;
-    releaseSeconds = 0;
+    releaseSeconds = pendingRelease = 0;
     owned = fresh = true;
+    endless = looping;
     Steer(controls);
     state = State::Sounding;
 }
@@ -44,19 +45,27 @@ void Voice::Steer(const Controls& controls) {
 }
 
 void Voice::Release(float seconds) {
-    releaseSeconds = std::max(seconds, kGlideSeconds);
+    pendingRelease = std::max(seconds, kGlideSeconds);
     owned = false;
 }
 
-void Voice::Recycle() {
-    if (owned || state != State::Finished) return;
+void Voice::Abandon() {
+    owned = false;
+    if (endless) Release(0);
+}
+
+void Voice::Settle() {
+    if (owned || Free()) return;
+    releaseSeconds = pendingRelease;
+    if (state != State::Finished) return;
     clip.reset();
     stream.reset();
     state = State::Free;
 }
 
 void Voice::FallInStepWith(const Voice& other) {
-    if (loop && other.loop && !other.fresh && samples == other.samples) cursor = other.cursor;
+    const bool sameLoop = loop && other.loop && samples == other.samples;
+    if (sameLoop && cursor == 0 && !other.fresh) cursor = other.cursor;
 }
 
 void Voice::AddTo(Block& block) {

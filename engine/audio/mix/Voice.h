@@ -29,17 +29,18 @@ public:
     void Steer(const Controls& controls);
     /// Gives the voice up, to fade away over about `seconds`.
     void Release(float seconds);
-    /// Gives the voice up, to play to the end of its clip.
-    void Abandon() { owned = false; }
-    /// Frees it if it was given up and has fallen silent.
-    void Recycle();
+    /// Gives the voice up, to play to the end of its clip. A loop has no end, so it fades at once.
+    void Abandon();
+    /// Once a frame, as new voices start, so that a sound and its replacement leave no gap: begins the fade
+    /// of a released voice, and frees one that was given up and has fallen silent.
+    void Settle();
 
     // The audio thread's side.
     bool Sounding() const { return state == State::Sounding; }
     int Bus() const { return bus; }
     bool Fresh() const { return fresh; }
-    /// Takes the place that `other` has reached in the same loop, so that when one source hands a loop over
-    /// to another the two do not cancel each other.
+    /// A loop about to start from its beginning takes the place that `other` has reached in it, so that when
+    /// one source hands a loop over to another the two do not cancel each other.
     void FallInStepWith(const Voice& other);
     void AddTo(Block& block);
 
@@ -56,7 +57,8 @@ private:
     std::atomic<int> bus = 0;
 
     // The game's own.
-    bool owned = false;
+    bool owned = false, endless = false;
+    float pendingRelease = 0;
     std::shared_ptr<AudioClip> clip;
     std::shared_ptr<ClipStream> stream;
 
