@@ -42,10 +42,14 @@ Gamepads::Pad* Gamepads::Find(int id) {
 void Gamepads::Connect(int deviceIndex) {
     const int id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || Find(id)) return;
-    if (SDL_GameController* device = SDL_GameControllerOpen(deviceIndex))
-        pads.push_back({.device = {device, SDL_GameControllerClose}, .id = id});
-    else
-        Log::Warning("Cannot open a gamepad: {}", SDL_GetError());
+    SDL_GameController* device = SDL_GameControllerOpen(deviceIndex);
+    if (!device) return Log::Warning("Cannot open a gamepad: {}", SDL_GetError());
+    pads.push_back({.device = {device, SDL_GameControllerClose}, .id = id});
+    // No event tells of a button that is down already.
+    for (int button = 0; button < kButtonCount; ++button)
+        pads.back().held[button] =
+            SDL_GameControllerGetButton(device, static_cast<SDL_GameControllerButton>(button));
+    MergeButtons();
 }
 
 void Gamepads::Disconnect(int id) {

@@ -9,14 +9,6 @@ using namespace Metrics;
 
 constexpr float kRoomForWorkshop = 150;  // Along the bottom.
 
-SceneObject& BuildTitle(UiRect& parent) {
-    UiRect& screen = Widgets::Screen(parent, "Title", false);
-    Label& name = Widgets::Title(screen, "Name", "VANTORO");
-    name.fontSize = 130;
-    name.Rect().Place({0.5f, 0.8f}).Sized(860, 150).pivot = Anchor::kCentre;
-    return screen.GetObject();
-}
-
 void BuildBalance(UiRect& menu, ScreenCtrl& screens) {
     Button& button = Widgets::TextButton(menu, "Diamonds", "diamond");
     button.Rect().Place(Anchor::kTopLeft, {kMargin, -kMargin});
@@ -39,7 +31,10 @@ void BuildBalance(UiRect& menu, ScreenCtrl& screens) {
 }  // namespace
 
 void BuildMainMenu(UiRect& parent, ScreenCtrl& screens) {
-    screens.TitleObject = BuildTitle(parent);
+    UiRect& title = Widgets::Screen(parent, "Title", false);
+    BuildLogo(title).Place({0.5f, 0.79f}).pivot = Anchor::kCentre;
+    screens.TitleObject = title.GetObject();
+
     UiRect& menu = Widgets::Screen(parent, "MainMenu", false);
     screens.mainMenuPanelCanvasGroup = menu.GetObject().GetOrAdd<CanvasGroup>();
     BuildBalance(menu, screens);
@@ -49,7 +44,9 @@ void BuildMainMenu(UiRect& parent, ScreenCtrl& screens) {
     screens.SettingsButton = Widgets::IconButton(corner, "Settings", "settings");
 
     screens.PlayButtonMainMenu = Widgets::PrimaryButton(menu, "Play", "play");
-    screens.PlayButtonMainMenu->Rect().Place(Anchor::kBottom, {0, kRoomForWorkshop}).Sized(440, kPrimaryHeight);
+    screens.PlayButtonMainMenu->Rect()
+        .Place(Anchor::kBottom, {0, kRoomForWorkshop})
+        .Sized(440, kPrimaryHeight);
 }
 
 }  // namespace vantoro

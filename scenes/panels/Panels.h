@@ -20,6 +20,9 @@ void BuildPause(UiRect& parent, ScreenCtrl& screens);
 void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens);
 void BuildTrackResult(UiRect& parent, ScreenCtrl& screens);
 
+/// The game's name in neon, as wide as a panel.
+UiRect& BuildLogo(UiRect& parent);
+
 /// Keeps a label in the player's language and in capitals. `text` is one of L's fields.
 Label& Localized(Label& label, const std::string& text);
 /// Has the label's text composed anew each time it is shown.
