@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tests/drive/run/TestDrive.h"
+
+namespace vantoro {
+namespace {
+
+testing::AssertionResult Ended(const DriveReport& report, const std::string& outcome) {
+    if (report.outcome == outcome && report.failedBatches == 0 && report.logErrors == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << report.ToJson() << " at " << report.place;
+}
+
+TEST(Drive, WinsTheFirstLevels) {
+    for (const auto& [level, difficulty] :
+         {std::pair{1, InitialDifficulty::Normal}, {2, InitialDifficulty::Extreme}})
+        EXPECT_TRUE(
+            Ended(TestDrive({.mode = GameMode::Track, .difficulty = difficulty, .level = level}), "won"))
+            << level;
+}
+
+TEST(Drive, LastsTwoMinutesOfEndurance) {
+    const DriveReport report = TestDrive({.difficulty = InitialDifficulty::Extreme, .seconds = 120});
+    EXPECT_TRUE(Ended(report, "running"));
+    EXPECT_GT(report.metres, 8000);
+    EXPECT_GT(report.diamonds, 0);
+}
+
+TEST(Drive, CoversTheSameDistanceAtAnyFrameRate) {
+    const float usual = TestDrive({.seconds = 40}).metres;
+    for (const float rate : {30.f, 144.f}) {
+        const DriveReport report = TestDrive({.seconds = 40, .framesPerSecond = rate});
+        EXPECT_TRUE(Ended(report, "running")) << rate;
+        EXPECT_NEAR(report.metres, usual, usual * 0.05f) << rate;
+    }
+}
+
+TEST(Drive, TheSameSeedGivesTheSameRun) {
+    const DrivePlan plan{.seed = 7, .seconds = 20};
+    const DriveReport first = TestDrive(plan), second = TestDrive(plan);
+    EXPECT_EQ(first.metres, second.metres);
+    EXPECT_EQ(first.place, second.place);
+}
+
+TEST(Drive, LosesSoonWithoutSteering) {
+    const DriveReport report = TestDrive({.seconds = 30, .steer = false});
+    EXPECT_TRUE(Ended(report, "Fall") || Ended(report, "Collision")) << report.ToJson();
+}
+
+TEST(Drive, TheBoldestRoomsHoldAtTheLowestAndHighestSpeed) {
+    for (const char* name : {"loop", "corkscrew", "leap", "hairpin", "fork", "windmills"})
+        for (const float difficulty : {0.f, 1.f}) {
+            const DriveReport report = TestDrive({.room = RoomTrial{name, difficulty}});
+            EXPECT_TRUE(Ended(report, "won")) << name << " at " << difficulty;
+            EXPECT_EQ(report.grazes, 0) << name << " at " << difficulty;
+        }
+}
+
+}  // namespace
+}  // namespace vantoro

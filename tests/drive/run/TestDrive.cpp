@@ -1,0 +1,136 @@
+#include "tests/drive/run/TestDrive.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <numeric>
+
+#include "core/GCtrl.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Rendering.h"
+#include "screens/ScreenCtrl.h"
+#include "tests/drive/driver/Driver.h"
+#include "tests/drive/run/Allocations.h"
+#include "tests/drive/run/Onlooker.h"
+#include "tests/drive/run/Player.h"
+#include "track/LevelController.h"
+#include "track/LostCause.h"
+#include "vehicle/HoverCarControlCustom3.h"
+
+namespace vantoro {
+namespace {
+
+DriveReport::FrameTimes Summarize(std::vector<float> times) {
+    if (times.empty()) return {};
+    std::ranges::sort(times);
+    return {std::accumulate(times.begin(), times.end(), 0.0) / times.size(), times[times.size() / 2],
+            times[times.size() * 99 / 100], times.back()};
+}
+
+/// One run, from the moment it starts.
+class Run {
+public:
+    explicit Run(const DrivePlan& plan)
+        : plan(plan),
+          game(*GCtrl::instance),
+          onlooker(game.hoverCarControlCustom3->GetObject().Add<Onlooker>(report, plan.trace)),
+          driver(plan.steer) {
+        if (plan.room) lastRoom = plan.room->Lay();
+        if (!plan.shotsFolder.empty()) std::filesystem::create_directories(plan.shotsFolder);
+    }
+    ~Run() { onlooker.SetEnabled(false); }
+
+    DriveReport Drive() {
+        for (int frames = RoundToInt(plan.seconds * plan.framesPerSecond); frames > 0 && !Ended(); --frames) {
+            if (driver.BeforeFrame(1 / plan.framesPerSecond)) onlooker.Look(driver.Road());
+            MeasureFrame();
+            TakeReadings();
+            if (!plan.shotsFolder.empty() && report.seconds >= shots) SaveShot();
+        }
+        if (Ended()) report.outcome = Outcome();
+        report.failedBatches = game.levelController->failedBatches;
+        report.allocationsPerFrame = steadyFrames ? 1.0 * allocations / steadyFrames : 0;
+        report.frameMilliseconds = Summarize(std::move(frameTimes));
+        return report;
+    }
+
+private:
+    bool Playing() const { return game.screenCtrl->CurrentScreen() == ScreenType::PlayScreen; }
+    bool Ended() const { return !Playing() || PastTrialRoom(); }
+
+    /// Far enough into the next room to show that the vehicle left under control.
+    bool PastTrialRoom() const {
+        constexpr int kSections = 40;
+        const RoadSurvey& road = driver.Road();
+        return lastRoom && road.nearest >= kSections &&
+               road.sections[road.nearest - kSections].room >= *lastRoom &&
+               game.hoverCarControlCustom3->groundedNum > 0;
+    }
+
+    std::string Outcome() const {
+        const LevelController& level = *game.levelController;
+        const bool finished = plan.mode == GameMode::Track &&
+                              level.tileCheckpointNextToHitIndex == std::ssize(level.tileCheckpointList);
+        return finished || Playing() ? "won" : NameOf(game.screenCtrl->lostCause);
+    }
+
+    void MeasureFrame() {
+        constexpr float kSettlingSeconds = 3;
+        const std::int64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Current().Frame(1.0 / plan.framesPerSecond);
+        if (Engine::Current().drawing) Rendering::Finish();
+        const std::chrono::duration<float, std::milli> time = std::chrono::steady_clock::now() - start;
+        if (report.seconds > kSettlingSeconds && Playing()) {
+            allocations += AllocationCount() - before;
+            ++steadyFrames;
+        }
+        frameTimes.push_back(time.count());
+    }
+
+    void TakeReadings() {
+        report.seconds = frameTimes.size() / plan.framesPerSecond;
+        // An offer to revive winds the distance back.
+        report.metres = std::max(report.metres, game.distanceTravelled);
+        report.diamonds = game.diamondsCollected;
+    }
+
+    void SaveShot() {
+        Files::WriteAtomically(fmt::format("{}/{:04}.png", plan.shotsFolder, shots++),
+                               Rendering::Screenshot().ToPng());
+    }
+
+    const DrivePlan& plan;
+    GCtrl& game;
+    DriveReport report;
+    Onlooker& onlooker;
+    Driver driver;
+    std::optional<int> lastRoom;
+    std::vector<float> frameTimes;
+    std::int64_t allocations = 0, steadyFrames = 0;
+    int shots = 0;
+};
+
+}  // namespace
+
+std::string DriveReport::ToJson() const {
+    const FrameTimes& times = frameMilliseconds;
+    return fmt::format(
+        R"({{"outcome":"{}","seconds":{:.2f},"metres":{:.1f},"diamonds":{},"rooms":{},"failed_batches":{},)"
+        R"("log_errors":{},"allocations_per_frame":{:.4g},)"
+        R"("frame_ms":{{"mean":{:.3f},"p50":{:.3f},"p99":{:.3f},"max":{:.3f}}},"grazes":{}}})",
+        outcome, seconds, metres, diamonds, rooms, failedBatches, logErrors, allocationsPerFrame, times.mean,
+        times.p50, times.p99, times.max, grazes);
+}
+
+DriveReport TestDrive(const DrivePlan& plan) {
+    const int errorsBefore = Log::ErrorCount();
+    Player player(plan);
+    player.StartRun();
+    DriveReport report = Run(plan).Drive();
+    report.logErrors = Log::ErrorCount() - errorsBefore;
+    return report;
+}
+
+}  // namespace vantoro
