@@ -80,7 +80,16 @@ LevelRoomManager& AddRoomTool(LevelController& level, const Data& tuning) {
     auto& tool = AddHelper<LevelRoomManager>(level.GetObject().AddChild("LevelRoomManager"), level);
     tool.diamondLowPolySphereTemplate = MarkerTemplates::DiamondPlace();
     tool.roomSphereTemplate = MarkerTemplates::Sphere("RoomSphere", kWhite);
+    tool.levelRoomSOCollectionToTraverse = level.possibleLevRoomSOCollection;
+    tool.levelRoomSOCollections = {level.possibleLevRoomSOCollection};
+    tool.levelRoomSOCollectionsInitial = {level.possInitialLevRoomSOCollection};
+    tool.NumberOfPastRoomsToCheckIntersections = level.prepRoomSettings.NumberOfPastRoomsToCheckIntersection;
+    tool.diamondGrid.topSide = tool.edgeGrid.topSide = tool.useDiamondNumberToChoose = true;
     tuning.Read("diamondSphereScale", tool.diamondSphereScale);
+    tuning.Read("diamondNumberToChoose", tool.diamondNumberToChoose);
+    tuning.Read("diamondSphereScaleMultiplierToCheckOverlap",
+                tool.diamondSphereScaleMultiplierToCheckOverlap);
+    tuning.Read("TilesToAddForProceduralRoom", tool.TilesToAddForProceduralRoom);
     return tool;
 }
 

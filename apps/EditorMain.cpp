@@ -1,0 +1,3 @@
+#include "editor/commands/Commands.h"
+
+int main(int argc, char** argv) { return vantoro::RunEditorCommandLine(argc, argv); }
