@@ -4,5 +4,5 @@
 #ifdef FRAGMENT
 uniform sampler2D _LightsTex;
 
-void main() { outColor = vec4(texture(uSource, vUv).rgb + texture(_LightsTex, vUv).rgb - 0.25, 1.0); }
+void main() { outColor = texture(uSource, vUv) + vec4(texture(_LightsTex, vUv).rgb - 0.25, 0.0); }
 #endif

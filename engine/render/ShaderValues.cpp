@@ -77,6 +77,7 @@ Color ShaderValues::GetColor(Property property) const {
 }
 
 void ShaderValues::CopyPropertiesFrom(const ShaderValues& other) {
+    if (other.fallback) CopyPropertiesFrom(*other.fallback);
     PutAll(vectors, other.vectors);
     PutAll(matrices, other.matrices);
     PutAll(textures, other.textures);

@@ -1,0 +1,15 @@
+#include "presentation/effects/ChromaticAberration.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
+
+namespace vantoro {
+
+bool ChromaticAberration::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
+    material->SetFloat("_ChromaticAberration", chromaticAberration * 0.01f);
+    material->SetFloat("_Center", onTheScreenEdges ? 0.5f : 0);
+    Rendering::Blit(source, destination, *material);
+    return true;
+}
+
+}  // namespace vantoro

@@ -1,0 +1,17 @@
+#include "presentation/utility/SetShaderGlobalColor.h"
+
+#include "engine/render/ShaderValues.h"
+
+namespace vantoro {
+
+void SetShaderGlobalColor::OnFirstFrame() {
+    UpdateLightValues();
+    if (SetOnStartAndDisable) SetEnabled(false);
+}
+
+void SetShaderGlobalColor::UpdateLightValues() {
+    if (ColorNameId == 0) ColorNameId = PropertyId(ColorName);
+    GlobalValues().SetColor(ColorNameId, color);
+}
+
+}  // namespace vantoro

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vantoro {
+
+class CameraEffectsScript;
+class Data;
+class ThemeManager;
+
+/// From themes.json.
+void ReadThemes(const Data& data, ThemeManager& themes);
+/// From styles.json: the outline styles, and the tuning of the camera's effects.
+void ReadStyles(const Data& data, CameraEffectsScript& effects);
+
+}  // namespace vantoro
