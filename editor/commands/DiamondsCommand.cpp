@@ -17,7 +17,7 @@ namespace {
 struct Options {
     std::vector<std::string> files;
     std::optional<int> count;
-    float cellSize = RayGrid{}.cellSize;
+    float cellSize = 0.125f;
     int seed = 1;
 };
 
@@ -29,7 +29,11 @@ std::vector<Vec3> FindPlaces(LevelRoomManager& tool, LevelRoom room) {
     tool.CalcDiamondPossiblePlaces();
     DestroyUnreachableDiamonds(tool);
     tool.ChooseRandomDiamonds();
-    return tool.GetAllChildrenTiles().diamonds;
+    std::vector<Vec3> places = tool.GetAllChildrenTiles().diamonds;
+    for (Vec3& place : places)
+        for (int axis = 0; axis < 3; ++axis)
+            place[axis] = std::round(place[axis] * 1000) / 1000;  // For a legible file.
+    return places;
 }
 
 std::string WithNewPlaces(LevelRoomManager& tool, const std::string& file) {

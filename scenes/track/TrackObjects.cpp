@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/assets/Data.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "scenes/Tuning.h"
 #include "scenes/track/MarkerTemplates.h"
 #include "scenes/track/TileTemplates.h"
 #include "track/LevelController.h"
@@ -19,19 +19,12 @@ namespace vantoro {
 namespace {
 
 void Tune(LevelController& level, const Data& tuning) {
-    tuning.Read("TileSize", level.TileSize);
-    tuning.Read("DisableEnableTilesCollidersDistance", level.DisableEnableTilesCollidersDistance);
-    tuning.Read("DisableEnableTilesRenderersDistance", level.DisableEnableTilesRenderersDistance);
-    tuning.Read("DestroyTilesDistance", level.DestroyTilesDistance);
-    tuning.Read("SwapDistance", level.SwapDistance);
+    VANTORO_TUNE(tuning, level, TileSize, DisableEnableTilesCollidersDistance,
+                 DisableEnableTilesRenderersDistance, DestroyTilesDistance, SwapDistance, RandomizeSeed,
+                 RandomSeed, DiamondPercentOnDifficultyCurve, DiamondScaleMultiplierRelativeToRoomManager,
+                 Transparency);
+    VANTORO_TUNE(tuning, level.generator, CustomRoomIndexSequence);
     level.chooseRoomMethod = static_cast<ChooseRoomMethod>(tuning.Or("chooseRoomMethod", 0));
-    tuning.Read("CustomRoomIndexSequence", level.generator.CustomRoomIndexSequence);
-    tuning.Read("RandomizeSeed", level.RandomizeSeed);
-    tuning.Read("RandomSeed", level.RandomSeed);
-    tuning.Read("DiamondPercentOnDifficultyCurve", level.DiamondPercentOnDifficultyCurve);
-    tuning.Read("DiamondScaleMultiplierRelativeToRoomManager",
-                level.DiamondScaleMultiplierRelativeToRoomManager);
-    tuning.Read("Transparency", level.Transparency);
 }
 
 template <class Helper>
@@ -70,9 +63,8 @@ LevelControllerVisualizeBounds& AddBoundsMarkers(LevelController& level, const D
     markers.BoundingSphere2Template = MarkerTemplates::Sphere("JointSphere", Color::Hex(0xFF8A4D));
     markers.RoomSoIndexWorldSpaceTextTemplate = MarkerTemplates::Label();
     markers.WorldSpaceUICanvasTransform = level.GetObject().AddChild("Labels");
-    tuning.Read("VisualizeRoomBounds", markers.VisualizeRoomBounds);
-    tuning.Read("VisualizeRoomTilesBounds", markers.VisualizeRoomTilesBounds);
-    tuning.Read("VisualizeRoomNextConnectPointBounds", markers.VisualizeRoomNextConnectPointBounds);
+    VANTORO_TUNE(tuning, markers, VisualizeRoomBounds, VisualizeRoomTilesBounds,
+                 VisualizeRoomNextConnectPointBounds);
     return markers;
 }
 
@@ -85,11 +77,8 @@ LevelRoomManager& AddRoomTool(LevelController& level, const Data& tuning) {
     tool.levelRoomSOCollectionsInitial = {level.possInitialLevRoomSOCollection};
     tool.NumberOfPastRoomsToCheckIntersections = level.prepRoomSettings.NumberOfPastRoomsToCheckIntersection;
     tool.diamondGrid.topSide = tool.edgeGrid.topSide = tool.useDiamondNumberToChoose = true;
-    tuning.Read("diamondSphereScale", tool.diamondSphereScale);
-    tuning.Read("diamondNumberToChoose", tool.diamondNumberToChoose);
-    tuning.Read("diamondSphereScaleMultiplierToCheckOverlap",
-                tool.diamondSphereScaleMultiplierToCheckOverlap);
-    tuning.Read("TilesToAddForProceduralRoom", tool.TilesToAddForProceduralRoom);
+    VANTORO_TUNE(tuning, tool, diamondSphereScale, diamondNumberToChoose,
+                 diamondSphereScaleMultiplierToCheckOverlap, TilesToAddForProceduralRoom);
     return tool;
 }
 

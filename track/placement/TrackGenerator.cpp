@@ -36,7 +36,16 @@ bool TrackGenerator::TryAddChain(std::vector<LevelRoomAdded>& rooms, const RoomB
             return false;
         tiles += std::ssize(rooms.back().levelRoom->tiles);
     }
-    return !batch.final || TryAddRoom(rooms, batch, Role::Final);
+    if (batch.final) return TryAddRoom(rooms, batch, Role::Final);
+    return batch.chooseRoomMethod != ChooseRoomMethod::Random || CanGoOn(rooms, batch);
+}
+
+// A chain that ends facing older road would fail every batch after it. The trial room is not kept, which is
+// why a set sequence goes without the trial: it would lose one of its rooms.
+bool TrackGenerator::CanGoOn(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch) {
+    const bool fits = TryAddRoom(rooms, batch, Role::Possible);
+    if (fits) rooms.pop_back();
+    return fits;
 }
 
 bool TrackGenerator::TryAddRoom(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch, Role role) {

@@ -55,7 +55,8 @@ struct DecorativeScatter {
 /// Chooses rooms and lays them end to end. It makes poses only, and needs no scene.
 class TrackGenerator {
 public:
-    explicit TrackGenerator(const TileTypeBounds& tileTypeBoundsDictionary) : overlap(tileTypeBoundsDictionary) {}
+    explicit TrackGenerator(const TileTypeBounds& tileTypeBoundsDictionary)
+        : overlap(tileTypeBoundsDictionary) {}
 
     /// Appends a whole chain to `rooms`, or nothing when every attempt fails.
     bool PrepareRooms(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch);
@@ -73,6 +74,7 @@ public:
 private:
     enum class Role { Initial, Possible, Final };
     bool TryAddChain(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch);
+    bool CanGoOn(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch);
     bool TryAddRoom(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch, Role role);
     LevelRoomAdded ChooseRoom(const RoomBatch& batch, Role role, const PosRot& after);
 

@@ -1,0 +1,167 @@
+#include "editor/RoomDocument.h"
+
+#include "core/Layers.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
+#include "track/LevelController.h"
+#include "track/live/LevelControllerMaterials.h"
+#include "track/live/LevelControllerVisualizeBounds.h"
+#include "track/live/TrackTileTypeComponent.h"
+#include "track/placement/RoomPlacement.h"
+#include "track/rooms/RoomRules.h"
+#include "track/rooms/shapes/TileShape.h"
+#include "track/rooms/text/RoomCollections.h"
+#include "track/rooms/text/RoomText.h"
+#include "track/tool/LevelRoomManager.h"
+
+namespace vantoro {
+namespace {
+
+constexpr float kMarkerPickRadius = 0.15f, kPickReach = 1000;
+constexpr float kStepsPerTile = 10000, kStepsPerDegree = 1000;
+
+void Round(Vec3& value, float stepsPerUnit) {
+    for (int axis = 0; axis < 3; ++axis)
+        value[axis] = std::round(value[axis] * stepsPerUnit) / stepsPerUnit + 0.f;
+}
+
+void RoundPose(Vec3& position, Vec3& rotation) {
+    Round(position, kStepsPerTile);
+    Round(rotation, kStepsPerDegree);
+    for (int axis = 0; axis < 3; ++axis) rotation[axis] = std::fmod(rotation[axis], 360.f);
+}
+
+/// Takes off the noise that poses gather in the hierarchy, so a room that is opened and saved stays the same.
+void Tidy(LevelRoom& room) {
+    for (TrackTile& tile : room.tiles) {
+        RoundPose(tile.position, tile.rotation);
+        Round(tile.scale, kStepsPerTile);
+    }
+    for (RoomConnectPoint& point : room.connectPoints) RoundPose(point.position, point.rotation);
+    for (Vec3& place : room.diamonds) Round(place, kStepsPerTile);
+}
+
+}  // namespace
+
+RoomDocument::RoomDocument(LevelController& level) : level(level), tool(*level.levelRoomManager) { New(); }
+
+LevelRoom& RoomDocument::Room() const { return tool.levelRoomSO->levelRoom; }
+
+SceneObject& RoomDocument::Root() const { return tool.GetObject(); }
+
+void RoomDocument::Show(LevelRoom room) {
+    tool.DestroyAllChildrenObjects();
+    tool.ClearEdges();
+    level.levelControllerVisualizeBounds->ClearVisualizationBounds();
+    tool.levelRoomSO = std::make_shared<LevelRoomSO>(LevelRoomSO{std::move(room)});
+    if (!Room().tiles.empty()) tool.InstantiateObjectsFromRoomAsset();
+}
+
+void RoomDocument::New() {
+    Show({});
+    path.clear();
+    tool.InstantiateConnectPoint({.rotation = {0, 180, 0}}, {}, Root());
+    tool.InstantiateConnectPoint({}, {}, Root());
+}
+
+void RoomDocument::Open() { Show(RoomText::Read(Files::Read(path), path)); }
+
+void RoomDocument::Save() {
+    if (path.empty()) throw std::runtime_error("Give the room a file first");
+    if (Root().ChildCount() == 0) throw std::runtime_error("There is nothing to save");
+    tool.ProcessChildObjectsToRoomAsset();
+    Tidy(Room());
+    const std::string text = RoomText::Write(Room());
+    const LevelRoom readBack = RoomText::Read(text, path);  // Refuses what the game could not load.
+    Files::WriteAtomically(path, text);
+    Log::Info("Saved {}", path);
+    for (const std::string& breach : RoomRules::Check(readBack, path)) Log::Warning("{}", breach);
+}
+
+void RoomDocument::Browse(const std::string& collection, bool next) {
+    tool.levelRoomSOCollectionToTraverse = RoomCollections::Load(collection);
+    if (next)
+        tool.DestrAndInstantiateObjectsFromNextCollectionSO();
+    else
+        tool.DestrAndInstantiateObjectsFromCollectionSO();
+    path = Assets::Path(RoomCollections::AssetsOf(collection).at(tool.LevelControllerRoomSOIndex));
+    tool.ClearEdges();
+    MarkBounds();
+}
+
+SceneObject& RoomDocument::ExitMarker() const {
+    for (int index = 0, found = 0; index < Root().ChildCount(); ++index)
+        if (Root().Child(index).tag == Tags::kRoomConnectPoint && ++found == 2) return Root().Child(index);
+    throw std::runtime_error("The room has no exit: it needs two connect points");
+}
+
+void RoomDocument::LayRoad(TrackTileType type, bool backwards) {
+    const TileShape& shape = TileShape::Of(type);
+    if (shape.role != TileRole::Road) throw std::runtime_error(NameOf(type) + " is not a road");
+    const RoadFrame start = backwards ? shape.exit.Turned() : shape.entry;
+    const RoadFrame end = backwards ? shape.entry.Turned() : shape.exit;
+    Transform& exit = ExitMarker().transform;
+    const PosRot pose =
+        RoomPlacement::ConnectRoom({exit.Rotation(), exit.Position()}, {start.rotation, start.position});
+    AddTile(type, pose.position);
+    selected->transform.SetRotation(pose.rotation);
+    exit.SetPose(pose.position + pose.rotation * end.position, pose.rotation * end.rotation);
+}
+
+void RoomDocument::AddTile(TrackTileType type, Vec3 position) {
+    const TrackTile tile{
+        .tileType = type, .position = position, .tileMaterial = TileShape::Of(type).material};
+    selected = tool.InstantiateTile(tile, {}, Root());
+}
+
+void RoomDocument::AddConnectPoint(Vec3 position) {
+    selected = tool.InstantiateConnectPoint({position}, {}, Root());
+}
+
+void RoomDocument::AddDiamondMarker(Vec3 position) {
+    tool.InstantiateDiamonSpheres({&position, 1});
+    selected = Root().Child(Root().ChildCount() - 1);
+}
+
+void RoomDocument::DeleteSelected() {
+    if (selected) selected->DestroyNow();
+}
+
+void RoomDocument::SelectAlong(const Ray& ray) {
+    const auto hit = Physics::Raycast(ray, kPickReach, {.triggers = true});
+    selected = hit ? &hit->collider->GetObject() : nullptr;
+    float nearest = hit ? hit->distance : kPickReach;
+    for (int index = 0; index < Root().ChildCount(); ++index) {
+        SceneObject& child = Root().Child(index);
+        if (child.tag != Tags::kDiamond && child.tag != Tags::kRoomConnectPoint) continue;
+        const auto distance = BoundingSphere{child.transform.Position(), kMarkerPickRadius}.HitDistance(ray);
+        if (!distance || *distance > nearest) continue;
+        nearest = *distance;
+        selected = child;
+    }
+}
+
+void RoomDocument::RefreshTiles() {
+    for (TrackTileTypeComponent* tile : Root().GetAllInChildren<TrackTileTypeComponent>()) {
+        level.levelControllerMaterials->SetTileOpaque(*tile);
+        tile->GetObject().name = LevelRoomManager::TileName(*tile);
+    }
+}
+
+void RoomDocument::MarkBounds() {
+    LevelControllerVisualizeBounds& markers = *level.levelControllerVisualizeBounds;
+    markers.ClearVisualizationBounds();
+    LevelRoom room = tool.GetAllChildrenTiles();
+    if (room.tiles.empty() || room.connectPoints.size() < 2) return;
+    LevelControllerBounds::CalculateDefaultBoundingSphereForLevelRoom(room);
+    markers.VisualizeSphereBoundsOfAddedRoom(
+        {.LevelRoomSOIndex = tool.LevelControllerRoomSOIndex,
+         .levelRoom = &room,
+         .prevRoomConnectPointPosRot = {{}, room.connectPoints[0].position},
+         .nextRoomConnectPointPosRot = {{}, room.connectPoints[1].position}});
+}
+
+}  // namespace vantoro
