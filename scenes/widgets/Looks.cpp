@@ -18,7 +18,7 @@ constexpr ControlColors kPressed{Hex(0xE4FCFF), Hex(0xA8F2FF), kWhite, kAccent.W
 
 constexpr ControlLook kNormal{
     .normal = {Hex(0x1A2748, 0.86f), Hex(0x0D152C, 0.86f), Hex(0x7FA8E0, 0.45f), kNoGlow, kText},
-    .focused = {Hex(0x27436F, 0.94f), Hex(0x15284C, 0.94f), Hex(0xBFEFFF, 0.9f), kAccent.WithAlpha(0.25f),
+    .focused = {Hex(0x27436F, 0.94f), Hex(0x15284C, 0.94f), Hex(0x8FD8FF, 0.7f), kAccent.WithAlpha(0.25f),
                 kWhite},
     .pressed = kPressed,
     .disabled = kDisabled,

@@ -43,7 +43,7 @@ public:
 
     Ref<PauseScreenPanelScript> pauseScreenPanelScript;
     Ref<ChooseInfiniteGameModePanelScript> chooseInfiniteGameModePanelScript;
-    Ref<SceneObject> PauseButton;
+    Ref<Button> PauseButton;
     Ref<ScrollView> scrollView;
     Ref<Label> SettingsText;
 

@@ -114,21 +114,13 @@ void Focus::Move(Vec2 direction) {
         Recover();
     } else if (!selected->OnMove(direction)) {
         Selectable* next = Navigation::Next(rects, *selected, direction);
-        if (!next && !ScrollInstead(direction)) next = Navigation::WrapAround(rects, *selected, direction);
+        if (ScrollView* list = Navigation::ListToScroll(rects, *selected, next);
+            list && list->ScrollBy(-direction.y * kScrollStep))
+            return;
+        if (!next) next = Navigation::WrapAround(rects, *selected, direction);
         if (next) MoveTo(next);
     }
     if (Selected()) visible = moved = true;
-}
-
-/// So that text with no control beyond it can be read to its end.
-bool Focus::ScrollInstead(Vec2 direction) {
-    for (const UiRect* rect : tree.Layout()) {
-        const Placement& placement = rect->placement;
-        if (placement.scrollView && !placement.behindModal &&
-            placement.scrollView->ScrollBy(-direction.y * kScrollStep))
-            return true;
-    }
-    return false;
 }
 
 void Focus::Watch() {

@@ -29,7 +29,6 @@ private:
     void ReadDirection();
     void ReadSubmit();
     void Move(Vec2 direction);
-    bool ScrollInstead(Vec2 direction);
     void Watch();
     void Recover();
     void MoveTo(Selectable* control);

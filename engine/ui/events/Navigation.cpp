@@ -76,6 +76,17 @@ Selectable* WrapAround(const Rects& rects, const Selectable& from, Vec2 directio
     });
 }
 
+ScrollView* ListToScroll(const Rects& rects, const Selectable& from, const Selectable* next) {
+    if (ScrollView* own = from.Rect().placement.scrollView)
+        return next && next->Rect().placement.scrollView == own ? nullptr : own;
+    for (auto rect = rects.rbegin(); rect != rects.rend() && !(*rect)->placement.behindModal; ++rect) {
+        ScrollView* list = (*rect)->placement.scrollView;
+        const auto inList = [list](const Placement& to) { return to.scrollView == list ? 0 : kNever; };
+        if (list) return Best(rects, nullptr, inList) ? nullptr : list;
+    }
+    return nullptr;
+}
+
 Selectable* Nearest(const Rects& rects, Vec2 screenPoint) {
     return Best(rects, nullptr,
                 [&](const Placement& to) { return (to.Pixels().Centre() - screenPoint).Length(); });

@@ -6,6 +6,7 @@
 
 namespace vantoro {
 
+class ScrollView;
 class Selectable;
 class UiRect;
 
@@ -20,6 +21,9 @@ bool CanFocus(const Selectable* control);
 Selectable* Next(const Rects& rects, const Selectable& from, Vec2 direction);
 /// Where up or down comes round to, past the last control.
 Selectable* WrapAround(const Rects& rects, const Selectable& from, Vec2 direction);
+/// The list, if any, that is to be scrolled to its end before the focus goes on to `next`, so that all its
+/// text can be read: the one being left, or one without controls.
+ScrollView* ListToScroll(const Rects& rects, const Selectable& from, const Selectable* next);
 Selectable* Nearest(const Rects& rects, Vec2 screenPoint);
 
 }  // namespace Navigation

@@ -1,0 +1,55 @@
+#include "scenes/settings/DebugInterface.h"
+
+#include "core/GCtrl.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/Canvas.h"
+#include "scenes/widgets/Widgets.h"
+#include "screens/settings/general/StatsOverlay.h"
+
+namespace vantoro {
+namespace {
+
+using namespace Widgets;
+
+// For developers, so in English only.
+constexpr std::pair<const char*, void (GCtrl::*)()> kSwitches[] = {
+    {"POST-PROCESSING", &GCtrl::EnablePostProcessing},
+    {"COPY TEXT KEYS", &GCtrl::PrintLocalizationText},
+    {"AUTO-ACCELERATION", &GCtrl::ChangeVehicleAutoacceleration},
+    {"RISING DIFFICULTY", &GCtrl::ChangeIncreaseDifficultyOverTime},
+    {"SMOKE CAMERA", &GCtrl::Smoke},
+    {"SMOKE DOWNSAMPLING", &GCtrl::SmokeDownsample},
+    {"FRUSTUM CULLING", &GCtrl::ChangeCameraFrustum},
+    {"STARS", &GCtrl::ChangeSkyboxStarsShader},
+};
+
+}  // namespace
+
+SceneObject& BuildDebugSwitches(GCtrl& game, UiRect& parent) {
+    UiRect& column = Column(parent, "DebugSwitches");
+    UiRect& difficulty = Plate(column, "Difficulty");
+    Caption(difficulty, "Caption", "DIFFICULTY");
+    game.DifficultySlider = SliderBar(difficulty, "Slider");
+    game.DifficultySlider->Rect().Grow();
+
+    UiRect& grid = Grid(column, "Switches", 2);
+    for (const auto& [name, flip] : kSwitches) {
+        Button& button = ChoiceButton(grid, name);
+        button.label->SetText(name);
+        button.onClick.Add(game, [&game, flip = flip] { (game.*flip)(); });
+    }
+    return column.GetObject();
+}
+
+void BuildStatsOverlay(GCtrl& game) {
+    UiRect& plate = Plate(*game.UICanvas, "StatsOverlay").Place(Anchor::kLeft, {Metrics::kMargin, 0});
+    SceneObject& object = plate.GetObject();
+    object.Add<Canvas>().sortingOrder = 50;
+    Label& text = Line(plate, "Text", "", 20);
+    text.alignment = Anchor::kLeft;
+    object.Add<StatsOverlay>().text = text;
+    game.statsOverlay = object;
+}
+
+}  // namespace vantoro
