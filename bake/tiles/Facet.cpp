@@ -18,8 +18,9 @@ public:
     void Add(const Facet& facet, bool shaded) {
         std::vector<int> ring;
         for (std::size_t i = 0; i < facet.corners.size(); ++i)
-            ring.push_back(shaded ? IndexOf(facet.corners[i], facet.normal, UvOf(facet, i), facet.inner)
-                                  : IndexOf(facet.corners[i], {}, {}, false));
+            ring.push_back(
+                shaded ? IndexOf(facet.corners[i], facet.normal, UvOf(facet, i), facet.part * 2 + facet.inner)
+                       : IndexOf(facet.corners[i], {}, {}, 0));
         if (Dot(AreaVector(facet.corners), facet.normal) < 0) std::ranges::reverse(ring);
         for (std::size_t i = 2; i < ring.size(); ++i)
             if (ring[0] != ring[i - 1] && ring[0] != ring[i] && ring[i - 1] != ring[i])
@@ -33,8 +34,8 @@ private:
         return {uv.x, uv.y, static_cast<float>(facet.surface)};
     }
 
-    int IndexOf(Vec3 position, Vec3 normal, Vec3 uv, bool inner) {
-        std::array<long, 10> key{inner};
+    int IndexOf(Vec3 position, Vec3 normal, Vec3 uv, int group) {
+        std::array<long, 10> key{group};
         for (int i = 0; i < 9; ++i)
             key[i + 1] = std::lround(std::array{position, normal, uv}[i / 3][i % 3] * 2e4f);
         const auto [entry, isNew] = indices.try_emplace(key, static_cast<int>(mesh.vertices.size()));

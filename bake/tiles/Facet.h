@@ -36,6 +36,7 @@ struct Facet {
     Surface surface = Surface::Body;
     bool inner = false;     ///< It shows only where the tile has broken.
     std::vector<Vec2> uvs;  ///< For each corner of a road's face: across, and along.
+    int part = 0;           ///< Parts may overlap, so their faces share no vertices.
 };
 using Facets = std::vector<Facet>;
 

@@ -14,10 +14,10 @@ constexpr int kShardsAcross = 3;
 
 /// How closely flat faces follow the road.
 struct Fineness {
-    float degreesPerStrip;
+    float degreesPerStrip, fewestStripsPerTile;
     int bandsWhenTwisted;
 };
-constexpr Fineness kDrawn{5, 3}, kDriven{2, 6};
+constexpr Fineness kDrawn{5, 4, 4}, kDriven{2, 8, 6};
 
 enum class Side { Top, Bottom };
 
@@ -28,7 +28,8 @@ public:
     Ribbon(const Route& lane, Fineness fineness, bool hasRails, bool keepsRailWidth)
         : length(lane.Length()), hasRails(hasRails), keepsRailWidth(keepsRailWidth) {
         const auto [bend, twist] = TurningOf(lane);
-        const int strips = std::max(1, static_cast<int>(std::ceil(bend / fineness.degreesPerStrip - 0.01f)));
+        const float needed = std::max(bend / fineness.degreesPerStrip, length * fineness.fewestStripsPerTile);
+        const int strips = bend < 1 ? 1 : RoundToInt(needed);
         for (int i = 0; i <= strips; ++i) {
             stripEdges.push_back(length * i / strips);
             stations.push_back(lane.At(stripEdges.back()));

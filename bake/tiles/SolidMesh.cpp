@@ -41,10 +41,14 @@ Facets HullOf(const Part& part) {
     Facets hull;
     const auto tryPlane = [&](const Plane& plane) {
         if (std::ranges::any_of(points, [&](Vec3 point) { return plane.Beyond(point) > kFlat; })) return;
-        if (std::ranges::any_of(
-                hull, [&](const Facet& known) { return Dot(known.normal, plane.normal) > 0.99999f; }))
-            return;
-        hull.push_back({OnPlane(points, plane), plane.normal, part.surface});
+        // Three points close together give a plane so far off that it misses the rest of their face.
+        const Facet facet{OnPlane(points, plane), plane.normal, part.surface};
+        const auto known = std::ranges::find_if(
+            hull, [&](const Facet& f) { return Dot(f.normal, plane.normal) > 0.99999f; });
+        if (known == hull.end())
+            hull.push_back(facet);
+        else if (AreaVector(facet.corners).Length() > AreaVector(known->corners).Length())
+            *known = facet;
     };
     for (std::size_t a = 0; a < points.size(); ++a)
         for (std::size_t b = 0; b < a; ++b)
@@ -151,6 +155,7 @@ MeshData SolidMesh(const Model& model, int seed) {
             Facets piece = whole;
             for (std::size_t other = 0; other < seeds.size(); ++other)
                 if (other != i) piece = Cut(piece, Plane::Between(seeds[i], seeds[other]), part.surface);
+            for (Facet& facet : piece) facet.part = static_cast<int>(&part - model.parts.data());
             shards[i].insert(shards[i].end(), piece.begin(), piece.end());
         }
     }

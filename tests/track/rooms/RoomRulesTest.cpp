@@ -1,0 +1,65 @@
+#include "track/rooms/RoomRules.h"
+
+#include <gmock/gmock.h>
+
+#include "track/rooms/text/RoomText.h"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+LevelRoom Read(const std::string& members) { return RoomText::Read("{" + members + "}", "test.json"); }
+
+TEST(RoomRules, NameTheRoomAndTheRuleThatItBreaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("road": [{"straight": 10}, {"tile": "Ramp"}])", "entry and exit"},
+        {R"("road": [{"straight": 10}, {"tile": "UsualTriangle"}])", "entry and exit"},
+        {R"("road": [{"straight": 10}], "scenery": [{"put": "lamp", "at": 9, "across": 1}])", "clear ends"},
+        {R"("road": [{"straight": 8}])", "size"},
+        {R"("road": [{"straight": 10}], "scenery": [{"put": "lamp", "at": 5, "across": 30}])", "size"},
+        {R"("road": [{"straight": 10}, {"gap": 1}])", "road"},
+        {R"("road": [{"straight": 2.5}, {"tile": "SmallCorner", "count": 3}, {"straight": 3}])", "crossings"},
+        {R"("road": [{"straight": 10, "with": [{"put": "block", "at": 5, "size": -1}]}])", "scales"},
+        {R"("symmetrical": true, "road": [{"straight": 5}, {"gap": 1}, {"straight": 5}])", "symmetry"},
+        {R"("symmetrical": true, "road": [{"straight": 10, "with": [{"put": "boost", "at": 5}]}])",
+         "symmetry"},
+        {R"("road": [{"straight": 10, "with": [{"put": "block", "at": 3,
+            "motion": {"spin": [0, 90, 0], "pivot": [0, 0, -1.5]}}]}])",
+         "moving tiles"},
+        {R"("tiles": [{"tile": "UsualTile", "position": [0, 0, 5], "scale": [1, 1, 10]},
+                      {"tile": "Empty", "position": [0, 0, 10]}],
+            "connectPoints": [{"position": [0, 0, 0], "rotation": [0, 180, 0]},
+                              {"position": [0, 0, 10], "rotation": [0, 0, 0]}])",
+         "room sphere"},
+        {R"("road": [{"straight": 30, "with": [{"put": "checkpoint", "at": 20}]}])", "length"},
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50}, {"put": "checkpoint", "at": 20}]}])",
+         "checkpoints"},
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50, "across": 0.6}]}])",
+         "checkpoints"},
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50, "up": 2}]}])", "checkpoints"},
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50, "scale": [1, 1, 0.5]}]}])",
+         "checkpoints"},
+    };
+    for (auto [room, rule] : cases)
+        EXPECT_THAT(RoomRules::Check(Read(room), "mine"),
+                    ElementsAre(StartsWith(std::string("mine: ") + rule + ": ")))
+            << room;
+}
+
+TEST(RoomRules, RefuseACollectionThatWouldDriftOrIsTooHard) {
+    const auto besideAStraight = [](const std::string& other) {
+        LevelRoomSOCollection rooms;
+        for (const std::string& text : {std::string(R"("road": [{"straight": 10}])"), other})
+            rooms.levelRoomSOListWeighted.emplace_back(std::make_shared<LevelRoomSO>(Read(text)), 1, 1);
+        return RoomRules::CheckBalance(rooms).size();
+    };
+    EXPECT_EQ(besideAStraight(R"("symmetrical": true, "road": [{"tile": "LargeCorner05Ramp"}])"), 0u);
+    EXPECT_EQ(besideAStraight(R"("road": [{"tile": "LargeCorner"}])"), 1u);
+    EXPECT_EQ(besideAStraight(R"("road": [{"tile": "Medium025Increase"}])"), 1u);
+    EXPECT_EQ(besideAStraight(R"("minDifficulty": 0.5, "road": [{"straight": 10}])"), 1u);
+}
+
+}  // namespace
+}  // namespace vantoro
