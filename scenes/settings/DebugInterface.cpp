@@ -1,9 +1,11 @@
 #include "scenes/settings/DebugInterface.h"
 
 #include "core/GCtrl.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/Canvas.h"
+#include "presentation/themes/ThemeManager.h"
 #include "scenes/widgets/Widgets.h"
 #include "screens/settings/general/StatsOverlay.h"
 
@@ -24,6 +26,18 @@ constexpr std::pair<const char*, void (GCtrl::*)()> kSwitches[] = {
     {"STARS", &GCtrl::ChangeSkyboxStarsShader},
 };
 
+void AddThemeSwitches(UiRect& column) {
+    ThemeManager& themes = *Scenes::Find("Themes")->Get<ThemeManager>();
+    const ValueRow current = CaptionAndValue(Plate(column, "Theme"), "Name");
+    current.row.Grow();
+    current.caption.SetText("THEME");
+    themes.themeText = current.value;
+    themes.ChangeThemeButton = ChoiceButton(column, "ChangeTheme");
+    UiRect& probe = Grid(column, "Probe", 2);
+    themes.UpdateReflectionProbeButton = ChoiceButton(probe, "UpdateProbe");
+    themes.ReflectionProbeResolutionButton = ChoiceButton(probe, "ProbeResolution");
+}
+
 }  // namespace
 
 SceneObject& BuildDebugSwitches(GCtrl& game, UiRect& parent) {
@@ -39,6 +53,7 @@ SceneObject& BuildDebugSwitches(GCtrl& game, UiRect& parent) {
         button.label->SetText(name);
         button.onClick.Add(game, [&game, flip = flip] { (game.*flip)(); });
     }
+    AddThemeSwitches(column);
     return column.GetObject();
 }
 
