@@ -1,0 +1,105 @@
+#include "engine/Engine.h"
+#include "engine/assets/Data.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/layout/Canvas.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "presentation/utility/IntroSceneCameraPosition.h"
+#include "presentation/utility/RotatingScript.h"
+#include "presentation/utility/SetShaderVariableScript.h"
+#include "scenes/MainScene.h"
+#include "scenes/widgets/Widgets.h"
+#include "track/rooms/shapes/TileShape.h"
+
+namespace vantoro {
+namespace {
+
+SceneObject& CreateAt(const char* name, Vec3 position, Quat rotation = {}, float size = 1) {
+    SceneObject& object = SceneObject::Create(name);
+    object.transform.SetLocal(position, rotation, kOne * size);
+    return object;
+}
+
+std::shared_ptr<Mesh> MeshOf(TrackTileType type) { return Mesh::Load(TileShape::Of(type).MeshAsset()); }
+
+void BuildView(const Data& data) {
+    SceneObject& object =
+        CreateAt("Loader Camera", data["position"].As<Vec3>(), Quat::Euler(data["rotation"].As<Vec3>()));
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = data["fieldOfView"].As<float>();
+    camera.sky = Material::Load("sky");
+    object.Add<IntroSceneCameraPosition>().CameraTransform = object;
+    CreateAt("Loader Light", {}, Quat::Euler({50, -30, 0})).Add<Light>();
+}
+
+void BuildBackdrop(MainSceneLoader& loader, const Data& data) {
+    const auto road = Material::Load("tile_road")->Clone();
+    road->SetFloat("_AvoidRadiusNear", data["wholeRadius"].As<float>());
+    road->SetFloat("_AvoidRadiusFar", data["goneRadius"].As<float>());
+    const float tileSize = data["tileSize"].As<float>();
+    for (int tile = 0; tile < data["roadTiles"].As<int>(); ++tile) {
+        SceneObject& object =
+            CreateAt("Loader Tile", kForward * tileSize * static_cast<float>(tile - 1), {}, tileSize);
+        object.Add<MeshRenderer>(MeshOf(TrackTileType::UsualTile), road)
+            .block.SetFloat("_InstanceId", static_cast<float>(tile));
+    }
+
+    loader.InitialPositionTransform = CreateAt("Marker From", data["markerFrom"].As<Vec3>());
+    loader.FinalPositionTransform = CreateAt("Marker To", data["markerTo"].As<Vec3>());
+    SceneObject& marker =
+        CreateAt("Marker", data["markerFrom"].As<Vec3>(), {}, data["markerSize"].As<float>());
+    marker.Add<MeshRenderer>(MeshOf(TrackTileType::Diamond), Material::Load("diamond"));
+    marker.Add<RotatingScript>().RotateYEulerSpeed = 160;
+    auto& gatherer = marker.Add<SetShaderVariableScript>();
+    gatherer.materialArray = {road};
+    gatherer.transformTarget = loader.MoveObject = marker;
+    gatherer.VariableName = "_AvoidPoint";
+}
+
+void BuildProgress(MainSceneLoader& loader, const Data& data) {
+    SceneObject& canvas = SceneObject::Create("Loader Canvas");
+    canvas.Add<UiRect>();
+    canvas.Add<Canvas>();
+    canvas.Add<CanvasScaler>();
+
+    Label& title = Widgets::Title(canvas, "Title", "VANTORO");
+    title.fontSize = 120;
+    title.letterSpacing = 0.16f;
+    title.Rect().Place(Anchor::kTop, {0, -90}).Sized(Metrics::kPanelWidth, 150);
+
+    const Vec2 widths = data["barWidths"].As<Vec2>();
+    loader.minWidth = widths.x;
+    loader.maxWidth = widths.y;
+    UiRect& groove = Widgets::Fill(canvas, "Groove", Palette::kLine)
+                         .Rect()
+                         .Place(Anchor::kBottom, {0, 80})
+                         .Sized(widths.y, 8);
+    UiImage& bar = Widgets::Fill(groove, "Bar", kWhite);
+    bar.shape = {.fill = Palette::kAccent, .glow = Palette::kAccent.WithAlpha(0.6f), .glowWidth = 14};
+    loader.progressBarRT = bar.Rect().Place(Anchor::kLeft).Sized(widths.x, 8);
+    loader.progressText = Widgets::Readout(canvas, "Percent", 40);
+    loader.progressText->Rect().Place(Anchor::kBottom, {0, 104}).Sized(widths.y, 50);
+
+    loader.imageFade = Widgets::Fill(canvas, "Fade", Palette::kNight.WithAlpha(0));
+    loader.imageFade->Rect().Stretch();
+}
+
+void BuildLoaderScene() {
+    Engine::Current().targetFrameRate = 60;
+    const Data data = Data::Load("loader.json");
+    auto& loader = SceneObject::Create("Loader").Add<MainSceneLoader>();
+    BuildView(data["camera"]);
+    BuildBackdrop(loader, data);
+    BuildProgress(loader, data);
+}
+
+}  // namespace
+
+void RegisterLoaderScene() {
+    Scenes::Register(kLoaderSceneName, [] { return SceneSteps{BuildLoaderScene}; });
+}
+
+}  // namespace vantoro
