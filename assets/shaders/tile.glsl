@@ -29,7 +29,7 @@ vec3 MarkingColor() {
 
 #ifdef VERTEX
 #include "include/shards.glsl"
-in float _InstanceHighlight;
+layout(location = 10) in float _InstanceHighlight;
 
 const float kRoad = 0.0, kRail = 1.0, kUnderside = 2.0, kBody = 3.0, kTrim = 4.0, kBoost = 5.0, kGate = 6.0;
 bool Is(float surface) { return abs(aUv0.z - surface) < 0.5; }

@@ -12,7 +12,8 @@ class Material;
 class Mesh;
 
 /// A few floats of one renderer's own. A vertex shader takes each as an input of that name
-/// (`in float _Fade;`), so renderers with different values are still drawn together.
+/// (`layout(location = 8) in float _Fade;`, up to 11), so renderers with different values are still drawn
+/// together.
 class ValueBlock {
 public:
     static constexpr int kCapacity = 4;

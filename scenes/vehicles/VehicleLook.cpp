@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "presentation/utility/ProjectorDirectionScript.h"
 #include "vehicle/HoverCarControlCustom3.h"
 #include "vehicle/catalogue/VehicleInfo.h"
 
@@ -38,6 +39,7 @@ void AddShadow(Controller& controller) {
     shadow.material = Material::Load("vehicle_shadow");
     shadow.size = {2.8f, 4.4f};
     shadow.ignoreLayers = 1u << Layers::kVehicle;
+    object.Add<ProjectorDirectionScript>().material = shadow.material;
     controller.shadowProjector = shadow;
 }
 

@@ -6,8 +6,8 @@ uniform float _AvoidFalloffPowerTransform, _AvoidFalloffPowerScale, _AvoidFallof
 uniform float _AvoidFalloffPowerTransformNoiseRGandBA;
 uniform float FirstEdgeInnerGlow, MidEdgeInnerGlow, LastEdgeInnerGlow;
 uniform float _AvoidCameraThreshold, _Scenery;
-in float _InstanceScaleInv;
-in float _InstanceId;
+layout(location = 8) in float _InstanceScaleInv;
+layout(location = 9) in float _InstanceId;
 
 struct Shard {
     vec3 position;  // Of this vertex.
