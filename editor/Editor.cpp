@@ -9,12 +9,12 @@ namespace vantoro {
 namespace {
 
 // Pixels.
-constexpr float kLeftWidth = 310, kRightWidth = 390, kRoomHeight = 262, kMessagesHeight = 120;
+constexpr float kLeftWidth = 310, kRightWidth = 400, kRoomHeight = 235, kMessagesHeight = 120;
 constexpr float kLabelWidth = 135;
 
 constexpr std::pair<const char*, PanelMaker*> kTabs[] = {
     {"Build", MakeBuildPanel}, {"Places", MakePlacesPanel},   {"Preview", MakePreviewPanel},
-    {"Pools", MakePoolsPanel}, {"Turning", MakeTurningPanel},
+    {"Pools", MakePoolsPanel}, {"Turning", MakeTurningPanel}, {"Meshes", MakeMeshesPanel},
 };
 
 template <class Contents>

@@ -5,6 +5,7 @@
 #include "editor/RoomDocument.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ShaderValues.h"
 #include "track/LevelController.h"
 #include "track/live/WorldLabel.h"
 #include "track/tool/LevelRoomManager.h"
@@ -33,6 +34,7 @@ Viewport::Viewport(RoomDocument& document) : document(document) {
     SceneObject& sun = SceneObject::Create("Sun");
     sun.transform.SetRotation(Quat::Euler({55, -30, 0}));
     sun.Add<Light>();
+    GlobalValues().SetColor("_AmbientColor", Color::Hex(0x8088A0));
 }
 
 void Viewport::Update() {

@@ -23,6 +23,7 @@ protected:
 
 using PanelMaker = std::unique_ptr<Panel>(RoomDocument&, Viewport&);
 PanelMaker MakeRoomPanel, MakeHierarchyPanel, MakeMessagesPanel;
-PanelMaker MakeBuildPanel, MakePlacesPanel, MakePreviewPanel, MakePoolsPanel, MakeTurningPanel;
+PanelMaker MakeBuildPanel, MakePlacesPanel, MakePreviewPanel, MakePoolsPanel, MakeTurningPanel,
+    MakeMeshesPanel;
 
 }  // namespace vantoro

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "presentation/utility/SetShaderVariableScript.h"
 #include "track/LevelController.h"
 #include "track/live/TrackTileTypeComponent.h"
 
@@ -57,9 +58,12 @@ void LevelControllerMaterials::InitTransparentMaterials() {
     _ZWriteVarId = PropertyId(_ZWriteVar);
     _CullingVarId = PropertyId(_CullingVar);
 
+    auto& followers =
+        levelController->gameController->GetObject().Get<SetShaderVariableScript>()->materialArray;
     for (const auto& [opaque, seeThrough] : kPairs) {
         this->*seeThrough = (this->*opaque)->Clone();
         (this->*seeThrough)->shader = TransparentFractureShader;
+        followers.push_back(this->*seeThrough);
     }
     UpdateTransparentMaterials();
 }
