@@ -97,7 +97,9 @@ TEST(Rooms, UseEveryTileKindAndOfferDiamonds) {
         for (const LevelRoomSOWeighted& entry : RoomCollections::Load(name).levelRoomSOListWeighted) {
             const LevelRoom& room = entry.levelRoomSO->levelRoom;
             for (const TrackTile& tile : room.tiles) used.insert(tile.tileType);
-            // DIAMONDS
+            if (name == RoomCollections::kPossible) {
+                EXPECT_GE(room.diamonds.size(), 6u) << entry.name;
+            }
         }
     for (const TileShape* shape : ShapesWithMeshes())
         EXPECT_TRUE(used.contains(shape->type)) << NameOf(shape->type);
