@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/GCtrl.h"
+#include "core/record/Global.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Rendering.h"
@@ -13,10 +14,12 @@
 #include "tests/drive/driver/Driver.h"
 #include "tests/drive/run/Allocations.h"
 #include "tests/drive/run/Onlooker.h"
-#include "tests/drive/run/Player.h"
+#include "tests/support/Menus.h"
+#include "tests/support/TempFolder.h"
 #include "track/LevelController.h"
 #include "track/LostCause.h"
 #include "vehicle/HoverCarControlCustom3.h"
+#include "vehicle/catalogue/VehicleManager.h"
 
 namespace vantoro {
 namespace {
@@ -26,6 +29,47 @@ DriveReport::FrameTimes Summarize(std::vector<float> times) {
     std::ranges::sort(times);
     return {std::accumulate(times.begin(), times.end(), 0.0) / times.size(), times[times.size() / 2],
             times[times.size() * 99 / 100], times.back()};
+}
+
+bool Draws(const DrivePlan& plan) { return plan.render || !plan.shotsFolder.empty(); }
+
+std::unique_ptr<Engine> Launch(const DrivePlan& plan, const TempFolder& dataFolder, Video video) {
+    EngineOptions options = plan.engine;
+    options.video = video;
+    options.seed = plan.seed;
+    options.dataFolder = dataFolder.Path();
+    auto engine = std::make_unique<Engine>(options);
+    engine->drawing = false;
+    Menus::OpenMainScene();
+    return engine;
+}
+
+/// Leaves a record as an earlier visit would, with the vehicle and the style chosen.
+void SaveChoices(const DrivePlan& plan, const TempFolder& dataFolder) {
+    const auto engine = Launch(plan, dataFolder, Video::None);
+    const GCtrl& game = *GCtrl::instance;
+    game.global->visualStyleIndex = plan.style.value_or(game.global->visualStyleIndex);
+    if (plan.vehicle) {
+        game.global->Owned(*plan.vehicle) = true;
+        game.global->vehicleIndexChosen = game.vehicleManager->GetVehicleModelIndexInArray(*plan.vehicle);
+    }
+    Global::Save(game.global);
+}
+
+void StartRun(const DrivePlan& plan) {
+    const GCtrl& game = *GCtrl::instance;
+    const auto& levels = game.levelController->GetLevelRoomSOCOllectionForChapter(0).levelRoomSOListWeighted;
+    if (plan.level > std::ssize(levels))
+        throw std::invalid_argument(fmt::format("There are only {} levels", levels.size()));
+    if (plan.style && game.global->visualStyleIndex != *plan.style)
+        throw std::invalid_argument(fmt::format("There is no style {}", *plan.style));
+    if (plan.vehicle && game.CurrentVehicleModel != *plan.vehicle)
+        throw std::runtime_error("The game did not start with the saved vehicle");
+
+    if (plan.mode == GameMode::Track)
+        Menus::StartLevel(plan.level - 1, plan.difficulty);
+    else
+        Menus::StartInfiniteRun(plan.room ? InfinityMode::Zen : plan.infinityMode, plan.difficulty);
 }
 
 /// One run, from the moment it starts.
@@ -126,8 +170,11 @@ std::string DriveReport::ToJson() const {
 
 DriveReport TestDrive(const DrivePlan& plan) {
     const int errorsBefore = Log::ErrorCount();
-    Player player(plan);
-    player.StartRun();
+    const TempFolder dataFolder;
+    if (plan.vehicle || plan.style) SaveChoices(plan, dataFolder);
+    const auto engine = Launch(plan, dataFolder, Draws(plan) ? Video::Offscreen : Video::None);
+    StartRun(plan);
+    engine->drawing = Draws(plan);
     DriveReport report = Run(plan).Drive();
     report.logErrors = Log::ErrorCount() - errorsBefore;
     return report;
