@@ -1,0 +1,150 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/UiAnimator.h"
+#include "screens/hud/DiamondsPanelScript.h"
+#include "screens/hud/MessageText.h"
+#include "screens/hud/SpeedPanelScript.h"
+#include "screens/hud/TimerCountdown.h"
+#include "tests/screens/flow/RunFixture.h"
+
+namespace vantoro {
+namespace {
+
+using RunTest = RunFixture;
+
+TEST_F(RunTest, APauseHoldsEverythingAndTheCountdownGivesItBack) {
+    Launch();
+    Menus::StartLevel(0);
+    Drive(4);
+    const float speed = Body().Velocity().Length();
+    Menus::Click("PauseButton");
+    ASSERT_EQ(Screen(), PlayPausedScreen);
+    const float time = RaceTime();
+    ExpectFrozenFor(20);
+
+    // A second pause ends the countdown that it interrupts.
+    Tap(Key::Escape);
+    RunSeconds(0.3f);
+    Tap(Key::Escape);
+    ExpectFrozenFor(2);
+
+    Tap(Key::Enter);
+    std::string counted;
+    RunUntil(
+        [&] {
+            const Label& number = *Screens().timerCountdown->timerText;
+            if (number.IsLive() && !counted.ends_with(number.Text())) counted += number.Text();
+            return Screens().TimeScaleEnabled();
+        },
+        1);
+    EXPECT_EQ(counted, "321");
+    EXPECT_NEAR(RaceTime(), time, 0.05f);
+    EXPECT_NEAR(Body().Velocity().Length(), speed, 1);
+}
+
+TEST_F(RunTest, ANewCountdownReplacesARunningOne) {
+    LaunchPhone();
+    Menus::StartInfiniteRun();
+    Drive(3);
+    Screens().OnApplicationPause(false);
+    RunSeconds(0.5f);
+    Screens().OnApplicationPause(false);
+    ExpectFrozenFor(0.6f);
+    AwaitRelease();
+}
+
+TEST_F(RunTest, TheRaceWaitsUnderTheTutorialWhichShowsOnce) {
+    LaunchPhone();
+    Menus::AnswerConsent();
+    for (const char* button : {"Play", "Track"}) Menus::Click(button);
+    Screens().ChapterLevelInitDifficultyAction(0, 0, InitialDifficulty::Normal);
+    RunSeconds(15);
+    ASSERT_EQ(Screen(), TutorialScreen);
+    EXPECT_TRUE(MessageText::IsActive() && Screens().TutorialTouchPanel1 && Screens().TutorialTouchPanel2);
+    EXPECT_EQ(RaceTime(), 0);
+    EXPECT_LT(Distance(Body().Position(), Game().VehicleInitialPos), 1);
+
+    PlayerInput::TapFinger({1000, 300});
+    RunSeconds(1);
+    EXPECT_EQ(Screen(), PlayScreen);
+    EXPECT_FALSE(MessageText::IsActive() || Screens().TutorialTouchPanel1 || Screens().TutorialTouchPanel2);
+    EXPECT_NEAR(RaceTime(), 1, 0.05f);
+
+    Tap(Key::Escape);
+    Menus::Click("Menu");
+    Screens().ChapterLevelInitDifficultyAction(0, 0, InitialDifficulty::Normal);
+    EXPECT_EQ(Screen(), PlayScreen);
+}
+
+TEST_F(RunTest, TheTutorialNeverTakesOverAResume) {
+    Launch();
+    Record().leaderboardRecordList.push_back({.Distance = 500});
+    Menus::StartInfiniteRun();
+    ASSERT_FALSE(Screens().showedTutorial);
+    Tap(Key::Escape);
+    Record().leaderboardRecordList.clear();  // As loading a cloud save from the pause screen may.
+    Tap(Key::Escape);
+    EXPECT_EQ(Screen(), PlayScreen);
+    AwaitRelease();
+}
+
+TEST_F(RunTest, ARestartBuildsTheTrackForTheStartingDifficulty) {
+    Launch();
+    Menus::StartInfiniteRun();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Game().difficulty = 1;
+        Tap(Key::Escape);
+        Menus::Click("Restart");
+        EXPECT_LT(Game().difficulty, 0.01f);
+        for (const LevelRoomAdded& room : Game().levelController->LevelRoomsAdded)
+            EXPECT_EQ(room.levelRoom->minDifficulty, 0);
+    }
+}
+
+TEST_F(RunTest, HidingTheInterfaceStopsNeitherTheClockNorThePause) {
+    Launch();
+    Menus::StartLevel(0);
+    Tap(Key::U);
+    EXPECT_FALSE(Game().timerPanelScript->timerText->IsLive());
+    RunSeconds(2);
+    EXPECT_GT(RaceTime(), 2);
+    Tap(Key::Escape);
+    ExpectFrozenFor(1);
+}
+
+TEST_F(RunTest, TheRunningTimeTurnsWorseAsItPassesTheBest) {
+    Launch();
+    Record().trackBestTimeLevels[{Game().levelController->GetChapterLevelGuid(0, 0), 0}] = 1;
+    Menus::StartLevel(0);
+    const TimerPanelScript& timer = *Game().timerPanelScript;
+    EXPECT_TRUE(FindLabel("00:01:00"));
+    RunSeconds(0.8f);
+    EXPECT_EQ(timer.timerText->color, timer.TextBetterColor);
+    RunSeconds(0.4f);
+    EXPECT_EQ(timer.timerText->color, timer.TextWorseColor);
+}
+
+TEST_F(RunTest, TheSpeedBarStopsAtTheLimitAndOnlyAPickupPulses) {
+    Launch();
+    Menus::StartInfiniteRun();
+    SpeedPanelScript& speed = *Game().speedPanelScript;
+    const auto filled = [](const std::vector<Ref<UiRect>>& bars) {
+        float sum = 0;
+        for (const auto& bar : bars) sum += bar->anchorMax.x;
+        return sum / static_cast<float>(bars.size());
+    };
+    for (auto [shown, share] : {std::pair{60, 0.3f}, {150, 0.55f}}) {
+        speed.SetSpeed(static_cast<float>(shown), 110, 200);
+        EXPECT_EQ(speed.speedValueText->Text(), std::to_string(shown));
+        EXPECT_NEAR(filled(speed.speedRectImageForeground), share, 1e-4f);
+        EXPECT_NEAR(filled(speed.speedRectImageBackground), 0.55f, 1e-4f);
+    }
+
+    DiamondsPanelScript& diamonds = *Game().diamondPanelScript;
+    diamonds.Init();
+    EXPECT_FALSE(diamonds.diamondAnim->IsPlaying());
+    Game().CollectedDiamond();
+    EXPECT_TRUE(diamonds.diamondAnim->IsPlaying() && diamonds.diamondTextAnim->IsPlaying());
+}
+
+}  // namespace
+}  // namespace vantoro
