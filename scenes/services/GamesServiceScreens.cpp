@@ -16,6 +16,8 @@ namespace {
 
 using namespace Widgets;
 
+constexpr float kShade = 0.93f;  // Dark enough that the settings behind cannot be read.
+
 /// What the three screens share: a header, a list, and a line that says where the data is kept.
 struct Frame {
     Button& back;
@@ -25,6 +27,7 @@ struct Frame {
 
 Frame BuildFrame(ServiceScreen& screen, std::string_view title, const ServiceTexts& texts) {
     MakeModal(*screen.GetObject().Get<UiRect>());
+    screen.GetObject().Get<UiImage>()->color.a = kShade;
     UiRect& panel = Panel(screen, "Panel");
     const Header header = HeaderRow(panel);
     header.title.SetText(Text::Upper(title));

@@ -25,7 +25,9 @@ namespace {
 
 CameraRigController& Rig() { return *GCtrl::instance->cameraRigController; }
 
-SceneObject& OpenOnCanvas(const Template& panel) { return panel.Instantiate(&GCtrl::instance->UICanvas->GetObject()); }
+SceneObject& OpenOnCanvas(const Template& panel) {
+    return panel.Instantiate(&GCtrl::instance->UICanvas->GetObject());
+}
 
 Routine SelectAfter(Wait wait, Ref<Button> button) {
     co_await wait;
@@ -58,7 +60,8 @@ void ScreenCtrl::SetCurrentScreen(ScreenType value) {
     ChooseMusic();
     Enter(value);
     if (MusicManager::instance)  // Entering may have led on to the tutorial.
-        MusicManager::instance->setMusicLowpassed(currentScreen != MainMenuScreen && currentScreen != PlayScreen);
+        MusicManager::instance->setMusicLowpassed(currentScreen != MainMenuScreen &&
+                                                  currentScreen != PlayScreen);
 }
 
 void ScreenCtrl::Leave(ScreenType screen, ScreenType next) {
@@ -133,8 +136,9 @@ void ScreenCtrl::ChooseMusic() {
 void ScreenCtrl::OnUpdate(float deltaTime) {
     if (!initialized) return;
     UpdateDelayedLoss(deltaTime);
-    if (ServiceScreen::Showing()) return;  // It lies over the game and takes all input.
-    if (BackPressed())
+    if (ServiceScreen::Showing())
+        RestartIdleTime();  // It takes all input, and the menu must still be there when it closes.
+    else if (BackPressed())
         BackButtonTouched();
     else if (currentScreen == MainMenuScreen)
         UpdateMainMenu();
@@ -153,7 +157,8 @@ void ScreenCtrl::BackButtonTouched() {
         Pause();
     else if (currentScreen == AboutScreen)
         BackButtonOnInfoScreenTouched();
-    else if (currentScreen == InfiniteDefeatScreen && defeatPanelScript->continueButton->GetObject().ActiveSelf())
+    else if (currentScreen == InfiniteDefeatScreen &&
+             defeatPanelScript->continueButton->GetObject().ActiveSelf())
         defeatPanelScript->EndRunButtonTouched(1);
     else
         SetCurrentScreen(BackTarget());

@@ -2,9 +2,6 @@
 
 #include "core/record/Global.h"
 #include "core/text/L.h"
-#include "engine/base/Text.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/controls/Button.h"
 #include "presentation/music/MusicManager.h"
 #include "screens/settings/SettingsPanelScript.h"
 
@@ -15,7 +12,7 @@ void AdConsentSettingsPanelScript::Init() {
 }
 
 void AdConsentSettingsPanelScript::SetStrings() {
-    Settings().PersonalizedAdsButton->label->SetText(Text::Upper(L::personalizedAds));
+    SetUpper(Settings().PersonalizedAdsButton, L::personalizedAds);
 }
 
 void AdConsentSettingsPanelScript::SetPersonalizedButtonChosenStyle() {

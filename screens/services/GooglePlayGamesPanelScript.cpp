@@ -4,18 +4,12 @@
 #include "core/Toast.h"
 #include "core/record/Global.h"
 #include "core/text/L.h"
-#include "engine/base/Text.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "services/games/GPG.h"
 
 namespace vantoro {
-namespace {
-
-void SetLabel(const Ref<Button>& button, std::string_view text) { button->label->SetText(Text::Upper(text)); }
-
-}  // namespace
 
 void GooglePlayGamesPanelScript::Init() {
     GPGSignInButton->interactable = Platform::IsPhone();
@@ -44,20 +38,20 @@ void GooglePlayGamesPanelScript::SetGooglePlayGamesScreen() {
 }
 
 void GooglePlayGamesPanelScript::SetLabels(bool signedIn) {
-    GooglePlayText->SetText(Text::Upper(texts["gameService"]));
-    GPGSignInDescription->SetText(Text::Upper(L::RequiredForAchievementsAndCloudSaves));
-    SetLabel(GPGSignInButton, signedIn ? L::SignOut : L::SignIn);
-    SetLabel(GPGAchievementsButton, L::Achievements);
-    SetLabel(GPGLeaderboardsButton, L::Leaderboards);
-    SetLabel(GPGLoadCloudSaveButton, L::LoadCloudSave);
-    SetLabel(GPGCloudAutoSaveButton, L::CloudAutoSave + " - " + (Record().cloudAutosave ? L::on : L::off));
-    SetLabel(GPGCloudHardSaveButton, L::OverwriteCloudSave);
+    SetUpper(GooglePlayText, texts["gameService"]);
+    SetUpper(GPGSignInDescription, L::RequiredForAchievementsAndCloudSaves);
+    SetUpper(GPGSignInButton, signedIn ? L::SignOut : L::SignIn);
+    SetUpper(GPGAchievementsButton, L::Achievements);
+    SetUpper(GPGLeaderboardsButton, L::Leaderboards);
+    SetUpper(GPGLoadCloudSaveButton, L::LoadCloudSave);
+    SetUpper(GPGCloudAutoSaveButton, L::CloudAutoSave + " - " + (Record().cloudAutosave ? L::on : L::off));
+    SetUpper(GPGCloudHardSaveButton, L::OverwriteCloudSave);
 }
 
 void GooglePlayGamesPanelScript::SetHardSaveConfirmationDialogUI() {
-    SetLabel(ButtonCloudHardSaveConfirm, L::yes);
-    SetLabel(ButtonCloudHardSaveCancel, L::cancel);
-    HardCloudSaveConfirmationText->SetText(Text::Upper(L::hardSaveConfirmQuestion));
+    SetUpper(ButtonCloudHardSaveConfirm, L::yes);
+    SetUpper(ButtonCloudHardSaveCancel, L::cancel);
+    SetUpper(HardCloudSaveConfirmationText, L::hardSaveConfirmQuestion);
     CloudHardSaveConfirmationContainer->SetActive(GPG::isSigned() && showHardSaveConfirmationDialog);
     GPGCloudHardSaveButtonContainer->SetActive(GPG::isSigned() && !showHardSaveConfirmationDialog);
 }

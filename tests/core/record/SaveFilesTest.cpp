@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/Toast.h"
+#include "core/record/SaveText.h"
+#include "core/text/L.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Material.h"
+#include "tests/support/GameFixture.h"
+#include "vehicle/catalogue/VehicleManager.h"
+
+namespace vantoro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class SaveFilesTest : public GameFixture {
+protected:
+    SaveFilesTest() { Launch(); }
+
+    static bool SaveWithDiamonds(int diamonds) {
+        Record().d = diamonds;
+        return Global::Save(Game().global);
+    }
+
+    /// -1 when the file is unreadable.
+    static int DiamondsIn(const char* file) {
+        ParseSaveResult result;
+        const auto record = Global::ParseSaveString(Global::LoadFile(file).value_or(""), result, true);
+        return record ? record->d : -1;
+    }
+
+    void WriteBoth(std::string_view bytes) {
+        for (const std::string& path : {mainPath, backupPath}) Files::WriteAtomically(path, bytes);
+    }
+
+    void ExpectFailedSaveIsToldAndLosesNothing() {
+        Toast::Show("");
+        EXPECT_FALSE(SaveWithDiamonds(2));
+        EXPECT_THAT(Toast::Message(), HasSubstr("Exception while saving settings to file: "));
+        EXPECT_EQ(DiamondsIn(Global::globalFileName), 1);
+        EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), 1);
+    }
+
+    /// Saves one diamond more each time in a process of its own, and kills that after `microseconds`.
+    /// Returns the last balance that it reported as saved.
+    static int SaveUntilKilled(int diamonds, int microseconds) {
+        int reports[2];
+        if (pipe(reports) != 0) throw std::runtime_error("No pipe");
+        const pid_t saver = fork();
+        if (saver < 0) throw std::runtime_error("No process");
+        if (saver == 0) {
+            while (SaveWithDiamonds(++diamonds) && write(reports[1], &diamonds, sizeof diamonds) > 0)
+                continue;
+            _exit(1);
+        }
+        close(reports[1]);
+        const auto readReport = [&] { return read(reports[0], &diamonds, sizeof diamonds) > 0; };
+        EXPECT_TRUE(readReport());
+        usleep(microseconds);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (readReport()) continue;
+        close(reports[0]);
+        return diamonds;
+    }
+
+    const std::string mainPath = dataFolder.Path() + "s.ser", backupPath = dataFolder.Path() + "sb.ser";
+};
+
+TEST_F(SaveFilesTest, ProgressAndPaintSurviveARestartAndTheDefaultPaintStays) {
+    const auto body = []() -> auto& {
+        return Game().vehicleManager->vehicleInfoArray[0].materialColorArray[0];
+    };
+    const Color factory = body().color, green{0, 1, 0};
+    EXPECT_FALSE(fs::exists(mainPath));
+    body().SetColor(green);
+    RunSeconds(2.6f);
+    ASSERT_TRUE(SaveWithDiamonds(77));
+    EXPECT_EQ(Files::Read(mainPath), Files::Read(backupPath));
+
+    Launch();
+    EXPECT_EQ(Record().d, 77);
+    EXPECT_EQ(Record().TotalTimePlayed, 2);
+    EXPECT_EQ(body().material->GetColor(body().name), green);
+    EXPECT_EQ(body().defaultColor, factory);
+}
+
+TEST_F(SaveFilesTest, TheBackupStandsInForABadMainFile) {
+    SaveWithDiamonds(5);
+    const std::string good = Files::Read(mainPath);
+    const std::string newer = Global::EncDec("<Global><version>2</version></Global>", Global::shift, true);
+    for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), "\xFF\xFE" + good, newer,
+                                   std::string(SaveText::kMostBytes + 1, 'x')}) {
+        Files::WriteAtomically(mainPath, bad);
+        const auto loaded = Global::Load();
+        EXPECT_EQ(loaded ? loaded->d : -1, 5) << bad.substr(0, 20);
+    }
+    EXPECT_TRUE(Logged("Error in parsing save. e = "));
+    EXPECT_TRUE(Logged("Error loading save file. e = "));
+    EXPECT_EQ(Toast::Message(), L::errorLoadingSettingsAppVersion);
+
+    fs::remove(mainPath);
+    Launch();
+    EXPECT_EQ(Record().d, 5);
+}
+
+TEST_F(SaveFilesTest, UnreadableFilesStayUntouchedUntilThePlayerStartsOver) {
+    WriteBoth("damaged");
+    Launch();
+    ASSERT_EQ(Screen(), ScreenType::FailedToLoadSettingsScreen);
+    EXPECT_FALSE(SaveWithDiamonds(3));
+    EXPECT_EQ(Files::Read(mainPath), "damaged");
+
+    Game().CreateNewSettingsButtonTouched();
+    EXPECT_EQ(DiamondsIn(Global::globalFileName), 3);
+}
+
+TEST_F(SaveFilesTest, AReadableSaveWithImpossibleValuesStillStartsTheGame) {
+    Record().vehicleIndexChosen = 99;
+    Record().infiniteInitialDifficulty = InitialDifficulty{9};
+    Record().visualStyleIndex = Record().antialiasing = INT_MIN;
+    Record().TotalTimePlayed = INT_MAX;
+    SaveWithDiamonds(INT_MAX);
+    Launch();
+    Game().AddDiamondsPerV();
+    Menus::StartInfiniteRun();
+    RunSeconds(1);
+    Global::Save(Game().global);
+    EXPECT_EQ(Record().d, INT_MAX);
+    EXPECT_EQ(Record().TotalTimePlayed, INT_MAX);
+}
+
+TEST_F(SaveFilesTest, OneWrittenFileIsASuccess) {
+    fs::create_directory(backupPath);
+    EXPECT_TRUE(SaveWithDiamonds(4));
+    EXPECT_EQ(Global::Load()->d, 4);
+}
+
+TEST_F(SaveFilesTest, ADiskThatFillsUpHalfWayLosesNothing) {
+    SaveWithDiamonds(1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit halfASave{fs::file_size(mainPath) / 2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &halfASave);
+    ExpectFailedSaveIsToldAndLosesNothing();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(SaveWithDiamonds(3));
+}
+
+TEST_F(SaveFilesTest, AnUnwritableFolderLosesNothing) {
+    constexpr uid_t kNobody = 65534;
+    SaveWithDiamonds(1);
+    for (const std::string& path : {mainPath, backupPath, dataFolder.Path()})
+        fs::permissions(path, fs::perms{0555});
+    const bool root = geteuid() == 0;  // Permissions do not bind it.
+    if (root && seteuid(kNobody) != 0) GTEST_SKIP() << "Cannot give up root";
+    ExpectFailedSaveIsToldAndLosesNothing();
+    EXPECT_TRUE(!root || seteuid(0) == 0);
+    fs::permissions(dataFolder.Path(), fs::perms::owner_all);
+}
+
+TEST_F(SaveFilesTest, AGameKilledWhileSavingLeavesBothFilesWhole) {
+    const char* wanted = std::getenv("VANTORO_KILLS");
+    Random random;
+    int saved = 0;
+    for (int kills = wanted ? std::atoi(wanted) : 25; kills > 0; --kills) {
+        saved = SaveUntilKilled(saved, random.Range(0, 5000));
+        for (const char* file : {Global::globalFileName, Global::globalBackupFileName})
+            ASSERT_THAT(DiamondsIn(file), testing::AnyOf(saved, saved + 1)) << file;
+    }
+}
+
+}  // namespace
+}  // namespace vantoro

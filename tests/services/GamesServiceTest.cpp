@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/Toast.h"
+#include "core/record/SaveText.h"
+#include "core/text/L.h"
+#include "engine/assets/Image.h"
+#include "engine/base/Time.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Button.h"
+#include "services/ServiceScreen.h"
+#include "services/ads/GMA.h"
+#include "services/games/Achievements.h"
+#include "services/games/GPG.h"
+#include "services/games/local/SavedGameStore.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/PlayerInput.h"
+#include "tests/support/UiAudit.h"
+#include "track/LostCause.h"
+
+namespace vantoro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string NewerSave() {
+    return Global::EncDec("<Global><version>2</version></Global>", Global::shift, true);
+}
+
+class GamesServiceTest : public GameFixture {
+protected:
+    GamesServiceTest() {
+        LaunchPhone();
+        Menus::Click(Screens().SettingsButton);
+        Click("SignIn");
+    }
+
+    void LaunchPhone() {
+        Launch({.phone = true});
+        Menus::AnswerConsent();
+    }
+
+    void WaitForService() { RunSeconds(0.6f); }
+    void Click(std::string_view button) {
+        Menus::Click(button);
+        WaitForService();
+    }
+    void Tap(Key key) {
+        PlayerInput::Tap(key);
+        WaitForService();
+    }
+    void LoadFromCloud() {
+        Click("LoadCloudSave");
+        Click("Load");
+    }
+    void Autosave() {
+        Game().PrevTimeChecked = Time::Game();
+        Global::Save(Game().global);
+        WaitForService();
+    }
+
+    static SavedGameVersion Version(int playedSeconds, int diamonds) {
+        Global record = Record();
+        record.TotalTimePlayed = playedSeconds;
+        record.d = diamonds;
+        return {{playedSeconds}, SaveText::Write(record)};
+    }
+    SavedGame OpenCloud() { return cloud.Open(GPG::kSavedGameName, nullptr); }
+    void PutInCloud(const SavedGameVersion& version) { cloud.Commit(OpenCloud(), version); }
+    std::string CloudData() { return cloud.ReadData(GPG::kSavedGameName); }
+    int CloudDiamonds() {
+        Global record(Language::EN);
+        SaveText::Read(CloudData(), record);
+        return record.d;
+    }
+
+    /// As the achievements screen shows them.
+    std::vector<std::string> Unlocked() {
+        Click("Achievements");
+        std::vector<std::string> ids;
+        SceneObject& screen = *Scenes::Find("AchievementsScreen");
+        for (const auto& rule : Achievements::Rules())
+            if (screen.FindDescendant(rule.id)->FindDescendant("check icon")) ids.push_back(rule.id);
+        Tap(Key::Escape);
+        return ids;
+    }
+
+    const std::string cloudFolder = dataFolder.Path() + "games-service/saved-games/";
+    SavedGameStore cloud{cloudFolder};
+};
+
+TEST_F(GamesServiceTest, SignInLastsAcrossLaunchesUntilSignOutAndNeverOnADesktop) {
+    EXPECT_EQ(Toast::Message(), L::GooglePlaySignedIn);
+    Launch();
+    EXPECT_FALSE(GPG::isSigned());
+    LaunchPhone();
+    EXPECT_TRUE(GPG::isSigned());
+    EXPECT_EQ(Toast::Message(), "");
+
+    Menus::Click(Screens().SettingsButton);
+    Click("SignIn");
+    EXPECT_THROW(Menus::Click("LoadCloudSave"), std::runtime_error);
+    LaunchPhone();
+    EXPECT_FALSE(GPG::isSigned());
+}
+
+TEST_F(GamesServiceTest, AFinishedRunUnlocksWhatTheRecordHasEarned) {
+    EXPECT_THAT(Unlocked(), testing::IsEmpty());
+    Tap(Key::Escape);
+    Record().leaderboardRecordList = {{0, 10'000, InitialDifficulty::Hard, InfinityMode::Zen}, {0, 9'999}};
+    Menus::StartInfiniteRun();
+    Screens().TriggerLostEvent(LostCause::Fall);
+    WaitForService();
+
+    LaunchPhone();
+    Menus::Click(Screens().SettingsButton);
+    EXPECT_THAT(Unlocked(),
+                ElementsAre("firstSteps", "zen", "shortDrive", "trip", "longDrive", "beginnerCollector"));
+    EXPECT_EQ(Screen(), ScreenType::SettingsScreen);
+}
+
+TEST_F(GamesServiceTest, AnAutosaveSparesOnlyALongerPlayedOrNewerCopy) {
+    const std::pair<SavedGameVersion, bool> cases[] = {
+        {Version(501, 1), false},
+        {Version(500, 1), true},
+        {{.data = NewerSave()}, false},
+        {{.data = "damaged"}, true},
+        {{}, true},
+    };
+    Record().TotalTimePlayed = 500;
+    for (const auto& [version, replaced] : cases) {
+        PutInCloud(version);
+        Autosave();
+        EXPECT_EQ(CloudData(), replaced ? *Global::LoadFile(Global::globalFileName) : version.data);
+    }
+    EXPECT_EQ(OpenCloud().details.playedSeconds, 500);
+    EXPECT_GT(Image::FromPng(OpenCloud().details.coverPng, "cover").width, 0);
+
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game", "\xFF a file with no header");
+    Autosave();
+    EXPECT_EQ(CloudDiamonds(), 0);
+}
+
+TEST_F(GamesServiceTest, WithAutosaveOffOnlyAConfirmedOverwriteWrites) {
+    Click("CloudAutoSave");
+    EXPECT_FALSE(Global::Load()->cloudAutosave);
+    Autosave();
+    EXPECT_EQ(CloudData(), "");
+
+    PutInCloud(Version(9000, 1));
+    Click("OverwriteCloudSave");
+    Click("CancelOverwrite");
+    EXPECT_EQ(CloudDiamonds(), 1);
+    Click("OverwriteCloudSave");
+    Click("ConfirmOverwrite");
+    EXPECT_EQ(CloudDiamonds(), 0);
+    EXPECT_THAT(Toast::Message(), HasSubstr(L::SavedToCloud));
+}
+
+TEST_F(GamesServiceTest, AConflictGoesToTheLongerPlayedVersionOrElseTheFirst) {
+    for (auto [secondPlayed, winner] : {std::pair{599, 1}, {600, 1}, {601, 2}}) {
+        const SavedGame base = OpenCloud();
+        const auto ignore = [](RequestStatus, const SavedGame&) {};
+        GPG::WriteSavedGame(base, Version(600, 1).data, ignore, 600);
+        GPG::WriteSavedGame(base, Version(secondPlayed, 2).data, ignore, secondPlayed);
+        WaitForService();
+        LoadFromCloud();
+        EXPECT_EQ(Record().d, winner) << secondPlayed;
+    }
+}
+
+TEST_F(GamesServiceTest, ProgressComesBackFromTheCloudAfterTheLocalFilesAreLost) {
+    Record().d = 321, Record().TotalTimePlayed = 1000, Record().language = Language::DE;
+    Tap(Key::Escape);
+    for (const char* file : {"s.ser", "sb.ser"}) fs::remove(dataFolder.Path() + file);
+
+    LaunchPhone();
+    Menus::Click(Screens().SettingsButton);
+    EXPECT_EQ(Record().d, 0);
+    LoadFromCloud();
+    EXPECT_EQ(Record().d, 321);
+    EXPECT_TRUE(FindLabel("EINSTELLUNGEN"));
+    EXPECT_EQ(Global::Load()->d, 0);
+    Tap(Key::Escape);
+    EXPECT_EQ(Global::Load()->d, 321);
+}
+
+TEST_F(GamesServiceTest, ACloudLoadIsRangeCheckedAndKeepsARunningRunsDifficulty) {
+    Tap(Key::Escape);
+    Menus::StartInfiniteRun(InfinityMode::Zen, InitialDifficulty::Hard);
+    Tap(Key::Escape);
+    Screens().SettingsButtonTouched();
+    Global other = Record();
+    other.d = 8, other.vehicleIndexChosen = 99, other.infiniteInitialDifficulty = InitialDifficulty::Extreme;
+    PutInCloud({.data = SaveText::Write(other)});
+
+    LoadFromCloud();
+    EXPECT_EQ(Record().d, 8);
+    EXPECT_EQ(Record().vehicleIndexChosen, 0);
+    EXPECT_EQ(Record().infiniteInitialDifficulty, InitialDifficulty::Hard);
+}
+
+TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {
+    const std::shared_ptr<Global> live = Game().global;
+    for (const auto& [data, told] :
+         {std::pair<std::string, std::string>{"", L::ErrorLoadingDataIsNullOrEmpty},
+          {"damaged", "error parsing save: ErrorException"},
+          {NewerSave(), L::errorLoadingSettingsAppVersion}}) {
+        PutInCloud({.data = data});
+        LoadFromCloud();
+        EXPECT_THAT(Toast::Message(), HasSubstr(told));
+    }
+    Click("LoadCloudSave");
+    fs::remove(cloudFolder + "VantoroSave.game");
+    fs::create_directory(cloudFolder + "VantoroSave.game");
+    Click("Load");
+    EXPECT_THAT(Toast::Message(), HasSubstr(L::Fill(L::ErrorLoadingPlaceholder, "StorageError")));
+    EXPECT_EQ(Game().global, live);
+}
+
+TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {
+    PutInCloud(Version(10, 1));
+    Click("LoadCloudSave");
+    for (Key key : {Key::Right, Key::Enter, Key::Enter, Key::Enter}) Tap(key);  // Delete, cancel, delete.
+    EXPECT_EQ(cloud.List().size(), 1u);
+    for (Key key : {Key::Left, Key::Enter}) Tap(key);
+    EXPECT_TRUE(cloud.List().empty());
+
+    VirtualGamepad gamepad;
+    RunFrames(2);
+    gamepad.Press(GamepadButton::East);
+    WaitForService();
+    EXPECT_FALSE(ServiceScreen::Showing());
+    EXPECT_EQ(Screen(), ScreenType::SettingsScreen);
+    EXPECT_EQ(Ui::Selected()->GetObject().name, "LoadCloudSave");
+}
+
+TEST_F(GamesServiceTest, TheServiceScreensFitInEveryLanguage) {
+    PutInCloud(Version(36'000, 1));
+    Tap(Key::Escape);
+    const auto video = [] { Game().gma->ShowRewardedAd(RewardedAdType::GetDiamonds); };
+    const auto consent = [] { Screens().SetCurrentScreen(ScreenType::ConsentPersonalizedAdsScreen); };
+    for (int number = 0; number < kLanguageCount; ++number) {
+        L::init(Language{number});
+        for (const auto open :
+             {GPG::ShowAchievements, GPG::ShowLeaderboards, GPG::CloudSavesShowSelectUI, +video, +consent}) {
+            open();
+            WaitForService();
+            EXPECT_THAT(AuditInterface(), testing::IsEmpty()) << L::lang_initialized;
+            ServiceScreen::Showing() ? Tap(Key::Escape) : Click("No");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantoro
