@@ -19,7 +19,7 @@ Label::Label() : layout(std::make_unique<TextLayout>()) {}
 Label::~Label() = default;
 
 TextLayout& Label::Shaped() const {
-    layout->SetText(text, {bold, letterSpacing, UiSystem::Current().hanStyle});
+    layout->SetText(text, {bold, capitals, letterSpacing, UiSystem::Current().hanStyle});
     return *layout;
 }
 

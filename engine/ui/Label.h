@@ -31,6 +31,7 @@ public:
     Vec2 alignment = Anchor::kCentre;
     bool bold = false;
     bool wrap = false;
+    bool capitals = false;  ///< Shows a text without tags in upper case, whatever its own.
 
     /// Where the lines lie, in canvas units, as of the last layout.
     Area TextArea() const;

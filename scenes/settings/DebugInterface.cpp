@@ -61,6 +61,7 @@ void BuildStatsOverlay(GCtrl& game) {
     UiRect& plate = Plate(*game.UICanvas, "StatsOverlay").Place(Anchor::kLeft, {Metrics::kMargin, 0});
     SceneObject& object = plate.GetObject();
     object.Add<Canvas>().sortingOrder = 50;
+    object.Get<UiImage>()->shape.fill = Palette::kNight.WithAlpha(0.8f);
     Label& text = Line(plate, "Text", "", 20);
     text.alignment = Anchor::kLeft;
     object.Add<StatsOverlay>().text = text;

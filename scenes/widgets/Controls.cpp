@@ -155,7 +155,7 @@ StepperRow Stepper(Parent parent, std::string name) {
     UiRect& controls = AddRowControls(row);
     Button& decrease = IconButton(controls, "Decrease", "prev", kStepButtonSize);
     Label& value = Line(controls, "Value");
-    value.bold = true;
+    value.bold = value.capitals = caption.capitals = true;
     value.Rect().Grow();
     return {row, caption, value, decrease, IconButton(controls, "Increase", "next", kStepButtonSize)};
 }

@@ -82,7 +82,7 @@ void SettingsPanelScript::Close() {
     const std::shared_ptr<Global>& global = GCtrl::instance->global;
     Global::Save(global);
     if (!Approximately(global->cameraZoom, cameraZoomTemp))
-        Analytics::gaLogEvent("Camera zoom change", fmt::format("{:.7g}", global->cameraZoom), 1);
+        Analytics::gaLogEvent("Camera zoom change", fmt::format("{:g}", global->cameraZoom), 1);
 }
 
 void SettingsPanelScript::SetButtonChosenStyle(const Ref<Button>& button, bool chosen) {

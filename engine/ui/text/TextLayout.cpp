@@ -59,7 +59,10 @@ void TextLayout::SetText(const std::string& markup, Style newStyle) {
     if (markup == source && newStyle == style) return;
     source = markup;
     style = newStyle;
-    ShapeMarkup(source);
+    if (style.capitals)
+        ShapeMarkup(Text::Upper(source));
+    else
+        ShapeMarkup(source);
     measured.room = fitted.room = {};
     BreakLines(kUnlimited, fitted.block);
     naturalWidth = fitted.block.width;

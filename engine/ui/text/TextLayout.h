@@ -18,7 +18,7 @@ public:
     static constexpr float kCapitalHeight = 0.66f;
 
     struct Style {
-        bool bold = false;
+        bool bold = false, capitals = false;
         float letterSpacing = 0;
         HanStyle han{};
         bool operator==(const Style&) const = default;

@@ -18,6 +18,9 @@ public:
     void Init() override;
     void Refresh() override;
     void SetStrings() override;
+
+private:
+    void SetScale(float scale);
 };
 
 }  // namespace vantoro
