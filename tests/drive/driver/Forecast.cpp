@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Data.h"
+#include "engine/base/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "vehicle/HoverCarControlCustom3.h"
@@ -40,9 +41,11 @@ Forecast::Forecast(const HoverCarControlCustom3& vehicle, std::span<const CrossS
     : vehicle(vehicle),
       sections(sections),
       gravity(Physics::Gravity()),
-      damping(vehicle.m_body->linearDamping) {
+      damping(vehicle.m_body->linearDamping),
+      spinDamping(vehicle.m_body->angularDamping) {
     for (std::size_t speed = 0; speed < turnRates.size(); ++speed) {
-        turnRates[speed] = speed / vehicle.VelocityTurnRadiusCurve.Evaluate(speed);
+        turnRates[speed] =
+            speed / vehicle.VelocityTurnRadiusCurve.Evaluate(speed) * (1 - spinDamping * Time::kPhysicsStep);
         thrusts[speed] = SlopeAt(vehicle.VelocityTimeNormalizedCurve, speed / vehicle.MaxVelocity) *
                          vehicle.MaxVelocity / vehicle.TimeToReachMaxVelocity;
     }
@@ -58,6 +61,7 @@ Forecast::State Forecast::Present(int section) const {
                 .velocity = body.Velocity(),
                 .heading = body.Rotation() * kForward,
                 .axis = vehicle.prevTurnAxis,
+                .yawRate = Dot(body.AngularVelocity(), body.Rotation() * kUp),
                 .section = section,
                 .grounded = vehicle.groundedNum > 0};
     Locate(state);
@@ -80,7 +84,10 @@ float Forecast::MoveAxis(float& axis, Steer steer, float seconds) const {
 void Forecast::Move(State& state, float turn, float seconds) const {
     const Vec3 before = state.velocity;
     state.velocity = (state.velocity + gravity * seconds) * (1 - damping * seconds);
-    if (state.grounded) Drive(state, turn, seconds);
+    if (state.grounded)
+        Drive(state, turn, seconds);
+    else
+        Fly(state, turn, seconds);
     state.position += (before + state.velocity) * (seconds / 2);
     Locate(state);
     MeetGround(state);
@@ -90,7 +97,8 @@ void Forecast::Drive(State& state, float turn, float seconds) const {
     const Vec3 up = sections[state.section].up;
     const Vec3 right = Cross(up, state.heading).Normalized(), forward = Cross(right, up);
     const float speed = Dot(state.velocity, forward);
-    const float angle = turn * At(turnRates, speed) * seconds;
+    state.yawRate = turn * At(turnRates, speed);
+    const float angle = state.yawRate * seconds;
 
     // The grip acts all through the turn, so it is taken halfway.
     const Vec3 halfwayRight = right * (1 - angle * angle / 8) - forward * (angle / 2);
@@ -101,6 +109,12 @@ void Forecast::Drive(State& state, float turn, float seconds) const {
     const float spare = vehicle.MaxVelocity - Dot(state.velocity, state.heading);
     state.velocity += state.heading * Clamp(spare, 0.f, At(thrusts, speed) * seconds);
     state.velocity -= up * (vehicle.MaxVelocityDownForce * Clamp01(speed / vehicle.MaxVelocity) * seconds);
+}
+
+void Forecast::Fly(State& state, float turn, float seconds) const {
+    const float push = turn * vehicle.RotationTorqueWhileAirborn / Time::kPhysicsStep;
+    state.yawRate += (push - state.yawRate * spinDamping) * seconds;
+    state.heading += Cross(sections[state.section].up, state.heading) * (state.yawRate * seconds);
 }
 
 void Forecast::Locate(State& state) const {

@@ -17,6 +17,7 @@ public:
     struct State {
         Vec3 position, velocity, heading;  ///< The position is that of the road under a resting vehicle.
         float axis = 0;                    ///< Where the keys have moved the steering.
+        float yawRate = 0;
         int section = 0;
         float across = 0, height = 0;  ///< From that section's centre.
         bool grounded = true;
@@ -37,13 +38,14 @@ private:
 
     float MoveAxis(float& axis, Steer steer, float seconds) const;
     void Drive(State& state, float turn, float seconds) const;
+    void Fly(State& state, float turn, float seconds) const;
     void Locate(State& state) const;
     void MeetGround(State& state) const;
 
     const HoverCarControlCustom3& vehicle;
     std::span<const CrossSection> sections;
     Vec3 gravity;
-    float damping;
+    float damping, spinDamping;
     OverSpeed turnRates, thrusts;
 };
 

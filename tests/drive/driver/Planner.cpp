@@ -46,7 +46,6 @@ void Planner::Branch(bool isFirstPress) {
         for (const Steer steer : {Steer::Neither, Steer::Left, Steer::Right}) {
             const float cost = way.cost + (steer == way.last ? 0 : kChangeOfKey * weight);
             ways.push_back({way.state, cost, isFirstPress ? steer : way.first, steer});
-            if (!way.state.grounded) break;
         }
 }
 

@@ -23,7 +23,7 @@ std::string AssetOf(const LevelRoomAdded& room) {
         for (std::size_t i = 0; i < collection->levelRoomSOListWeighted.size(); ++i)
             if (&collection->levelRoomSOListWeighted[i].levelRoomSO->levelRoom == room.levelRoom)
                 return RoomCollections::AssetsOf(name)[i] + (room.invertSymmetrical ? " reversed" : "");
-    return "an unlisted room";
+    return "the trial's straight";
 }
 
 }  // namespace

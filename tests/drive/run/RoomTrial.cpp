@@ -5,8 +5,10 @@
 #include "core/GCtrl.h"
 #include "track/LevelController.h"
 #include "track/live/LevelControllerTileRoomTracking.h"
+#include "track/placement/LevelControllerBounds.h"
 #include "track/placement/RoomPlacement.h"
 #include "track/rooms/text/RoomCollections.h"
+#include "track/rooms/text/RoomText.h"
 
 namespace vantoro {
 namespace {
@@ -22,11 +24,21 @@ const LevelRoomSOWeighted& EntryOf(const LevelController& level, const std::stri
     throw std::invalid_argument("There is no room named " + name);
 }
 
-void Append(LevelController& level, const LevelRoomSOWeighted& entry, bool reversed) {
+/// Long enough to reach the speed limit.
+const LevelRoom& Straight() {
+    static const LevelRoom straight = [] {
+        LevelRoom room = RoomText::Read(R"({"road": [{"straight": 8}]})", "the trial's straight");
+        LevelControllerBounds::CalculateDefaultBoundingSphereForLevelRoom(room);
+        return room;
+    }();
+    return straight;
+}
+
+void Append(LevelController& level, const LevelRoom& room, float scale, bool reversed) {
     auto& rooms = level.LevelRoomsAdded;
     const PosRot after = rooms.empty() ? PosRot::Identity() : rooms.back().nextRoomConnectPointPosRot;
-    rooms.push_back(RoomPlacement::CalcPrevAndNextRoomConnectPointPosRot(
-        entry.levelRoomSO->levelRoom, reversed, after, level.TileSize * entry.tileScale));
+    rooms.push_back(
+        RoomPlacement::CalcPrevAndNextRoomConnectPointPosRot(room, reversed, after, level.TileSize * scale));
     rooms.back().RoomIndex = level.tileRoomTracking->LastRoomIndex + static_cast<int>(rooms.size());
 }
 
@@ -41,10 +53,9 @@ int RoomTrial::Lay() const {
 
     level.tileRoomTracking->RemoveAllInstantiatedTiles();
     level.ClearLevelRoomsAdded();
-    const LevelRoomSOWeighted& plain = level.possInitialLevRoomSOCollection.levelRoomSOListWeighted.at(0);
-    Append(level, plain, false);
-    Append(level, entry, reversed);
-    Append(level, plain, false);
+    Append(level, Straight(), 1, false);
+    Append(level, room, entry.tileScale, reversed);
+    Append(level, Straight(), 1, false);
     level.InstantiatePreparedRooms(3, false, 0);
     return level.LevelRoomsAdded.back().RoomIndex;
 }

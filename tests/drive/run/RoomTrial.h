@@ -4,7 +4,7 @@
 
 namespace vantoro {
 
-/// One room of the endless track, driven by itself between two first rooms. Getting past it is a win.
+/// One room of the endless track, driven by itself between two straights. Getting past it is a win.
 struct RoomTrial {
     std::string name;      ///< Of its file, without folder and ending.
     float difficulty = 0;  ///< 0 to 1. It is raised to the least at which the room appears.
