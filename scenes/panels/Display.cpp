@@ -15,18 +15,16 @@ namespace {
 using namespace Widgets;
 
 constexpr int kSpeedSegments = 12;
-constexpr float kSlant = 0.25f;
+constexpr float kSlant = 0.25f, kFigureSize = 52, kFigureHeight = 64;
 
-UiRect& InCorner(UiRect& panel, ButtonPosition corner) {
+/// A column on glass, hidden until a run shows it.
+UiRect& CornerColumn(UiRect& frame, std::string name, ButtonPosition corner) {
+    UiRect& panel = Column(frame, std::move(name), 0);
     panel.GetObject().SetActive(false);
-    panel.GetObject().Add<CornerPanel>(corner, Metrics::kControlHeight + Metrics::kMargin);
+    panel.GetObject().Get<LayoutGroup>()->padding = {22, 8};
+    panel.GetObject().Add<CornerPanel>(corner, Metrics::kControlHeight + Metrics::kGap);
+    AddGlass(panel);
     return panel;
-}
-
-Label& Figure(UiRect& panel, std::string name, float fontSize, Vec2 anchor, Vec2 offset, Vec2 size) {
-    Label& label = Readout(panel, std::move(name), fontSize, {anchor.x, 0.5f});
-    label.Rect().Place(anchor, offset).Sized(size.x, size.y);
-    return label;
 }
 
 Label& Unit(UiRect& row) {
@@ -37,29 +35,45 @@ Label& Unit(UiRect& row) {
 
 /// Rising from left to right, and from the accent colour to a hot one.
 void BuildSpeedSegment(UiRect& bar, float share) {
-    UiRect& segment = Box(bar, "Segment").Sized(20, Lerp(14, 44, share * share));
+    UiRect& segment = Box(bar, "Segment").Sized(16, Lerp(12, 30, share));
     const Color lit = Lerp(Palette::kAccent, Palette::kBad, (share - 0.55f) / 0.45f);
     UiImage& slot = segment.GetObject().Add<UiImage>();
-    slot.shape = {.fill = Palette::kNight.WithAlpha(0.55f), .border = Palette::kLine, .borderWidth = 1, .slant = kSlant};
+    slot.shape = {.fill = Palette::kLine.WithAlpha(0.16f), .slant = kSlant};
     Fill(segment, "Background", kWhite).shape = {.fill = lit.WithAlpha(0.3f), .slant = kSlant};
     Fill(segment, "Foreground", kWhite).shape = {.fill = lit, .glow = lit.WithAlpha(0.45f), .glowWidth = 8, .slant = kSlant};
 }
 
 void BuildSpeed(UiRect& frame, GCtrl& game) {
-    UiRect& panel = InCorner(Column(frame, "Speed", 0), ButtonPosition::BottomRight);
+    UiRect& panel = CornerColumn(frame, "Speed", ButtonPosition::BottomRight);
     auto& script = panel.GetObject().Add<SpeedPanelScript>();
     game.speedPanelScript = script;
     game.screenCtrl->SpeedObject = panel.GetObject();
 
     UiRect& figure = Row(panel, "Figure", 10);
-    script.speedValueText = Readout(figure, "Value", 88, Anchor::kRight);
-    script.speedValueText->Rect().Grow().Sized(0, 100);
+    script.speedValueText = Readout(figure, "Value", 72, Anchor::kRight);
+    script.speedValueText->Rect().Grow().Sized(0, 84);
     script.speedKMPerHourText = Unit(figure);
 
-    UiRect& bar = Row(panel, "Bar", 6);
+    UiRect& bar = Row(panel, "Bar", 5);
     bar.GetObject().Get<LayoutGroup>()->alignment = Anchor::kBottomRight;
     for (int i = 0; i < kSpeedSegments; ++i) BuildSpeedSegment(bar, static_cast<float>(i) / (kSpeedSegments - 1));
     script.SpeedGraphicsRepresentation = bar.GetObject();
+    Space(panel, 10);
+}
+
+Label& BuildWarning(UiRect& parent) {
+    UiRect& box = Box(parent, "ReturnOnTrack").Place({0.5f, 0.76f}).Sized(780, 84);
+    UiShape& glass = AddGlass(box);
+    glass.fill.a = 0.85f;
+    glass.border = Palette::kBad;
+    glass.glow = Palette::kBad.WithAlpha(0.5f);
+    glass.glowWidth = 20;
+    box.GetObject().SetActive(false);
+    Label& warning = box.GetObject().Add<Label>();
+    warning.fontSize = 42;
+    warning.bold = true;
+    warning.color = Palette::kBad;
+    return warning;
 }
 
 void BuildDistance(UiRect& frame, GCtrl& game) {
@@ -69,18 +83,14 @@ void BuildDistance(UiRect& frame, GCtrl& game) {
     game.distancePanelScript = script;
     game.screenCtrl->DistanceObject = shown.GetObject();
 
-    UiRect& figure = InCorner(Row(shown, "Figure", 10), ButtonPosition::TopLeft).Sized(0, 72);
-    figure.GetObject().SetActive(true);
-    script.distanceValueText = Readout(figure, "Value", 60, Anchor::kLeft);
-    script.distanceValueText->Rect().minSize.x = 124;
+    UiRect& panel = CornerColumn(shown, "Panel", ButtonPosition::TopLeft);
+    panel.GetObject().SetActive(true);
+    UiRect& figure = Row(panel, "Figure", 10).Sized(0, kFigureHeight);
+    script.distanceValueText = Readout(figure, "Value", kFigureSize, Anchor::kRight);
+    script.distanceValueText->Rect().minSize.x = 112;
     script.distanceKMPerHourText = Unit(figure);
 
-    // It belongs here so that it goes when the display does.
-    Label& warning = Readout(shown, "ReturnOnTrack", 52);
-    warning.Rect().Place({0.5f, 0.75f}).Sized(Metrics::kPanelWidth, 70);
-    warning.color = Palette::kBad;
-    warning.GetObject().SetActive(false);
-    game.ReturnOnTrackText = warning;
+    game.ReturnOnTrackText = BuildWarning(shown);  // Here, so that it goes when the display does.
 }
 
 UiAnimator& Pulsing(const Component& part, float scale) {
@@ -90,15 +100,15 @@ UiAnimator& Pulsing(const Component& part, float scale) {
 }
 
 void BuildDiamonds(UiRect& frame, GCtrl& game) {
-    UiRect& panel = InCorner(Column(frame, "Diamonds", 0), ButtonPosition::TopRight);
+    UiRect& panel = CornerColumn(frame, "Diamonds", ButtonPosition::TopRight);
     auto& script = panel.GetObject().Add<DiamondsPanelScript>();
     game.diamondPanelScript = script;
     game.screenCtrl->DiamondObject = panel.GetObject();
 
-    UiRect& figure = Row(panel, "Figure", 10).Sized(0, 72);
+    UiRect& figure = Row(panel, "Figure", 10).Sized(0, kFigureHeight);
     figure.GetObject().Get<LayoutGroup>()->alignment = Anchor::kRight;
-    script.diamondImage = Icon(figure, "diamond", 48);
-    script.DiamondsNumberText = Readout(figure, "Count", 60);
+    script.diamondImage = Icon(figure, "diamond", 44);
+    script.DiamondsNumberText = Readout(figure, "Count", kFigureSize);
     script.DiamondsXText = Unit(figure);
     script.DiamondsXText->SetText("x");
     script.DiamondsMultiplierText = Unit(figure);
@@ -112,10 +122,12 @@ void BuildDiamonds(UiRect& frame, GCtrl& game) {
 void BuildTimer(UiRect& frame, GCtrl& game) {
     auto& script = game.screenCtrl->GetObject().Add<TimerPanelScript>();
     game.timerPanelScript = script;
-    UiRect& panel = InCorner(Box(frame, "Timer"), ButtonPosition::TopRight).Sized(270, script.SingleTimeHeight);
-    script.rt = panel;
-    script.timerText = Figure(panel, "Time", 60, Anchor::kTopRight, {}, {270, 72});
-    script.bestTimeText = Figure(panel, "Best", 28, Anchor::kTopRight, {0, -72}, {270, 34});
+    script.SingleTimeHeight = 80;
+    script.DoubleTimeHeight = 114;
+    script.rt = CornerColumn(frame, "Timer", ButtonPosition::TopRight).Sized(280, script.SingleTimeHeight);
+    script.timerText = Readout(*script.rt, "Time", kFigureSize, Anchor::kRight);
+    script.timerText->Rect().Sized(0, kFigureHeight);
+    script.bestTimeText = Readout(*script.rt, "Best", 28, Anchor::kRight);
     script.bestTimeText->color = Palette::kAccent;
     script.TextDefaultColor = Palette::kText;
     script.TextBetterColor = Palette::kGood;

@@ -2,6 +2,7 @@
 #include "core/GCtrl.h"
 #include "engine/ui/UiAnimator.h"
 #include "scenes/panels/Panels.h"
+#include "scenes/widgets/Looks.h"
 #include "screens/ScreenCtrl.h"
 #include "screens/hud/HUDVersion.h"
 #include "screens/hud/MessageText.h"
@@ -12,16 +13,30 @@ namespace {
 
 using namespace Widgets;
 
-void BuildMessage(UiRect& parent) {
+UiRect& KeyCap(UiRect& row) {
+    UiImage& cap = Fill(row, "Key", kWhite);
+    cap.shape = {.fill = Palette::kAccent.WithAlpha(0.12f), .border = Palette::kAccent, .borderWidth = 2,
+                 .glow = Palette::kAccent.WithAlpha(0.35f), .glowWidth = 12, .radius = 10};
+    return cap.Rect().Sized(60, 60);
+}
+
+/// What turns the vehicle one way: two keys, or just an arrow where the screen is touched.
+void AddTurnSign(UiRect& plate, bool keys, std::string_view arrow, std::string_view letter) {
+    UiRect& row = Row(plate, "Turn", 10);
+    if (keys) Line(KeyCap(row), "Letter", letter, 32).bold = true;
+    keys ? Icon(KeyCap(row), arrow, 34, Palette::kText) : Icon(row, arrow, 56);
+}
+
+void BuildMessage(UiRect& parent, bool keys) {
     UiRect& belowDisplay = Box(parent, "BelowDisplay").Place(Anchor::kTop, {0, -130});
-    UiRect& plate = Plate(belowDisplay, "Message").Place(Anchor::kTop).Sized(800, 0);
-    Icon(plate, "prev", 56);
+    UiRect& plate = Plate(belowDisplay, "Message").Place(Anchor::kTop).Sized(Metrics::kPanelWidth, 0);
+    plate.GetObject().Get<UiImage>()->shape = Looks::PanelShape();
+    plate.GetObject().Get<LayoutGroup>()->padding = {32, 24};
+    AddTurnSign(plate, keys, "prev", "A");
     Label& text = Paragraph(plate, "Text");
     text.Rect().Grow();
-    text.fontSize = 36;
-    text.color = Palette::kText;
-    text.alignment = Anchor::kCentre;
-    Icon(plate, "next", 56);
+    text.fontSize = 34;
+    AddTurnSign(plate, keys, "next", "D");
     plate.GetObject().Add<MessageText>().text = text;
 }
 
@@ -35,13 +50,15 @@ void BuildTouchHalf(SceneObject& object) {
 }
 
 void BuildCountdown(UiRect& parent, ScreenCtrl& screens) {
-    Label& number = Title(parent, "Countdown");
-    number.fontSize = 260;
-    number.letterSpacing = 0;
-    number.Rect().Place({0.5f, 0.75f}).Sized(400, 320);
-    number.GetObject().Add<UiAnimator>().AddMotion(TimerCountdown::kNumberTrigger,
-                                                   {.seconds = 0.2f, .scale = 1.7f, .alpha = 0.3f});
-    number.GetObject().SetActive(false);
+    UiRect& disc = Box(parent, "Countdown").Place({0.5f, 0.72f}).Sized(220, 220);
+    disc.GetObject().SetActive(false);
+    disc.GetObject().Add<UiImage>().shape = {.fill = Palette::kNight.WithAlpha(0.75f), .border = Palette::kAccent,
+        .borderWidth = 5, .glow = Palette::kAccent.WithAlpha(0.6f), .glowWidth = 30, .radius = 110};
+    disc.GetObject().Add<UiAnimator>().AddMotion(TimerCountdown::kNumberTrigger, {.seconds = 0.2f, .scale = 1.35f});
+    Label& number = disc.GetObject().Add<Label>();
+    number.fontSize = 160;
+    number.bold = true;
+    number.halo = Palette::kAccent;
     screens.timerCountdown = screens.GetObject().AddChild("TimerCountdown").Add<TimerCountdown>();
     screens.timerCountdown->timerText = number;
 }
@@ -57,7 +74,7 @@ void BuildVersion(UiRect& parent, GCtrl& game) {
 }  // namespace
 
 void BuildHints(UiRect& parent, GCtrl& game) {
-    BuildMessage(parent);
+    BuildMessage(parent, game.ispc);
     game.screenCtrl->TutorialTouchPanelTemplate = Template("TutorialTouchPanel", BuildTouchHalf);
     BuildCountdown(parent, *game.screenCtrl);
     BuildVersion(parent, game);

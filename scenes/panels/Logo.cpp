@@ -5,14 +5,13 @@ namespace vantoro {
 namespace {
 
 constexpr Color kMagenta = Color::Hex(0xFF2FB4);
-constexpr float kLetterSize = 176, kSlant = 0.25f;
+constexpr float kLetterSize = 168, kSlant = 0.25f;
 
 struct Letter {
     char name;
     float x;  // Of its middle, kerned by eye.
 };
-constexpr Letter kLetters[] = {{'V', -358}, {'A', -258}, {'N', -123}, {'T', 2},
-                               {'O', 124},  {'R', 248},  {'O', 372}};
+constexpr Letter kLetters[] = {{'V', -368}, {'A', -266}, {'N', -134}, {'T', -12}, {'O', 112}, {'R', 238}, {'O', 362}};
 
 /// The letters fly in one after another, as the road's shards do.
 void AddLettering(UiRect& logo, Color color, Color glow, Vec2 offset) {

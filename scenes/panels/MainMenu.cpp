@@ -9,9 +9,19 @@ using namespace Metrics;
 
 constexpr float kRoomForWorkshop = 150;  // Along the bottom.
 
+SceneObject& BuildTitle(UiRect& parent) {
+    UiRect& screen = Widgets::Screen(parent, "Title", false);
+    UiImage& dusk = Widgets::Fill(screen, "Dusk", Palette::kNight);  // Calms the scenery behind the name.
+    dusk.shape = {.fill = kWhite.WithAlpha(0.85f), .fillEnd = kWhite.WithAlpha(0)};
+    dusk.Rect().Stretch(-2).anchorMin.y = 0.55f;
+    BuildLogo(screen).Place({0.5f, 0.79f}).pivot = Anchor::kCentre;
+    return screen.GetObject();
+}
+
 void BuildBalance(UiRect& menu, ScreenCtrl& screens) {
     Button& button = Widgets::TextButton(menu, "Diamonds", "diamond");
     button.Rect().Place(Anchor::kTopLeft, {kMargin, -kMargin});
+    std::exchange(button.icon, nullptr)->color = Palette::kAccent;
     screens.DiamondsButton = button;
     screens.DiamondsButtonText = button.label;
 
@@ -31,10 +41,7 @@ void BuildBalance(UiRect& menu, ScreenCtrl& screens) {
 }  // namespace
 
 void BuildMainMenu(UiRect& parent, ScreenCtrl& screens) {
-    UiRect& title = Widgets::Screen(parent, "Title", false);
-    BuildLogo(title).Place({0.5f, 0.79f}).pivot = Anchor::kCentre;
-    screens.TitleObject = title.GetObject();
-
+    screens.TitleObject = BuildTitle(parent);
     UiRect& menu = Widgets::Screen(parent, "MainMenu", false);
     screens.mainMenuPanelCanvasGroup = menu.GetObject().GetOrAdd<CanvasGroup>();
     BuildBalance(menu, screens);

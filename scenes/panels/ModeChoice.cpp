@@ -11,8 +11,10 @@ namespace {
 /// A tall button: a large icon over the mode's name.
 Button& ModeCard(UiRect& parent, std::string name, std::string_view icon) {
     Button& card = Widgets::TextButton(parent, std::move(name), icon);
-    card.Rect().Sized(0, 440);
-    card.icon->Rect().Sized(150, 150);
+    card.Rect().Sized(0, 470);
+    UiImage& emblem = *std::exchange(card.icon, nullptr);  // It keeps its own colour in every state.
+    emblem.shape = {.fill = Palette::kAccent, .glow = Palette::kAccent};
+    emblem.Rect().Sized(170, 170);
     card.label->fontSize = 52;
     card.label->bold = true;
     LayoutGroup& layout = *card.GetObject().Get<LayoutGroup>();
@@ -24,7 +26,7 @@ Button& ModeCard(UiRect& parent, std::string name, std::string_view icon) {
 
 Label& Feature(Button& card, std::string_view icon) {
     UiRect& row = Widgets::Row(card, "Feature", 12);
-    Widgets::Icon(row, icon, 30);
+    Widgets::Icon(row, icon, 30, Palette::kTextDim);
     return Widgets::Line(row, "Text", "", 26);
 }
 

@@ -26,6 +26,11 @@ UiRect& ShadedScreen(UiRect& parent, std::string name) {
     return screen;
 }
 
+UiShape& AddGlass(UiRect& rect) {
+    return rect.GetObject().GetOrAdd<UiImage>().shape = {
+        .fill = Palette::kNight.WithAlpha(0.72f), .border = Palette::kLine, .borderWidth = 1.5f, .chamfer = 14};
+}
+
 Widgets::Header BackHeader(UiRect& panel, ScreenCtrl& screens, const std::string& title) {
     const Widgets::Header header = Widgets::HeaderRow(panel);
     Bound(header.back, screens, &ScreenCtrl::BackButtonTouched);

@@ -31,6 +31,8 @@ Label& Composed(Label& label, std::function<std::string()> compose);
 Button& Bound(Button& button, ScreenCtrl& screens, void (ScreenCtrl::*handler)());
 /// A screen that dims the scene a little, so that a panel stands out from it.
 UiRect& ShadedScreen(UiRect& parent, std::string name);
+/// Dark glass that keeps a read-out legible over any scenery. Add it before whatever else the object draws.
+UiShape& AddGlass(UiRect& rect);
 /// A panel's header, with a title from L and a button that goes back.
 Widgets::Header BackHeader(UiRect& panel, ScreenCtrl& screens, const std::string& title);
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Data.h"
+#include "engine/ui/UiAnimator.h"
 #include "scenes/panels/Panels.h"
 #include "screens/ScreenCtrl.h"
 #include "screens/results/DefeatPanelScript.h"
@@ -10,6 +11,13 @@ namespace {
 using namespace Widgets;
 
 constexpr float kPanelWidth = 800, kRowHeight = 42;
+
+/// It comes in slowly enough for the crash to be seen.
+UiRect& ResultScreen(UiRect& parent, std::string name) {
+    UiRect& screen = ShadedScreen(parent, std::move(name));
+    screen.GetObject().Get<UiAnimator>()->entrance->seconds = 0.9f;
+    return screen;
+}
 
 /// The run's one great figure, under its caption.
 void Score(UiRect& parent, Ref<Label>& caption, Ref<Label>& value) {
@@ -53,7 +61,7 @@ Button& Shared(Button& button, float share = 1) {
 }  // namespace
 
 void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens) {
-    UiRect& screen = ShadedScreen(parent, "InfiniteDefeat");
+    UiRect& screen = ResultScreen(parent, "InfiniteDefeat");
     auto& script = screen.GetObject().Add<DefeatPanelScript>();
     screens.defeatPanelScript = script;
     script.ScoreIncreaseAnimationCurve = Data::Load("screens.json")["countUp"].As<Curve>();
@@ -77,11 +85,11 @@ void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens) {
     script.continueButton = Shared(TextButton(buttons, "EndRun", "flag"));
     script.reviveButton = Shared(PrimaryButton(buttons, "Revive", "bolt"), 1.3f);
     script.homeButton = Shared(TextButton(buttons, "Home", "home"));
-    script.playAgainButton = Shared(PrimaryButton(buttons, "PlayAgain", "restart"), 1.6f);
+    script.playAgainButton = Shared(PrimaryButton(buttons, "PlayAgain", "restart"), 1.3f);
 }
 
 void BuildTrackResult(UiRect& parent, ScreenCtrl& screens) {
-    UiRect& screen = ShadedScreen(parent, "TrackSuccessFail");
+    UiRect& screen = ResultScreen(parent, "TrackSuccessFail");
     auto& script = screen.GetObject().Add<TrackSuccessFailPanel>();
     screens.trackSuccessFailPanel = script;
     script.successColor = Palette::kGood;
@@ -112,8 +120,7 @@ void BuildTrackResult(UiRect& parent, ScreenCtrl& screens) {
     script.homeButton = TextButton(buttons, "Home", "home");
     script.playAgainButton = TextButton(buttons, "PlayAgain", "restart");
     script.menuButton = TextButton(buttons, "Menu", "menu");
-    for (const auto& button : {script.continueButton, script.homeButton, script.menuButton}) button->Rect().Grow();
-    script.playAgainButton->Rect().Grow(1.4f);
+    for (const auto& button : {script.continueButton, script.homeButton, script.playAgainButton, script.menuButton}) button->Rect().Grow();
 }
 
 }  // namespace vantoro

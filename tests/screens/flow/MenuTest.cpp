@@ -118,6 +118,16 @@ TEST_F(MenuTest, TheMenuIsInFullViewWhenThePlayerComesBackToIt) {
     EXPECT_TRUE(engine->Quitting());
 }
 
+TEST_F(MenuTest, ASteeringKeyStillHeldAtTheLossDoesNotMoveTheFocus) {
+    Launch();
+    Menus::StartInfiniteRun();
+    PlayerInput::Press(Key::Left);
+    RunSeconds(0.2f);
+    Screens().TriggerLostEvent(LostCause::Fall);
+    RunSeconds(1.5f);
+    EXPECT_TRUE(InfiniteResult().playAgainButton->IsSelected());
+}
+
 TEST_F(MenuTest, TheDifficultyIsKeptBetweenLaunchesAndTheModeIsNot) {
     Launch();
     Menus::StartInfiniteRun(InfinityMode::Zen, InitialDifficulty::Extreme);
