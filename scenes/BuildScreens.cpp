@@ -18,12 +18,15 @@ void BuildScreens(GCtrl& game) {
     BuildDisplay(panels, game);
     BuildHints(panels, game);
     BuildMainMenu(panels, screens);
+    BuildWorkshop(panels, screens);
+    BuildPaint(panels, screens);
     BuildModeChoice(panels, screens);
     BuildInfiniteChoice(panels, screens);
     BuildLevelList(panels, screens);
     BuildPause(panels, screens);
     BuildInfiniteResult(panels, screens);
     BuildTrackResult(panels, screens);
+    BuildNotices(game);
 }
 
 }  // namespace vantoro

@@ -98,6 +98,8 @@ void BuildCameras(GCtrl& game) {
     rig.vcMainMenuMode = AddVirtualCamera(object, cameras, "mainMenu", rig.FollowObjectMainMenu.Get());
     rig.vcWorkshopMode =
         AddVirtualCamera(object, cameras, "workshop", &game.LookAtTransformWorkshop->GetObject());
+    // Both menu cameras look where the paint screen's offset leads.
+    rig.vcWorkshopMode->lookAt = rig.FollowObjectMainMenu;
     rig.playCameraCollider = AddCollider(*rig.vcPlayMode);
     rig.playCameraColliderLoop = AddCollider(*rig.vcPlayModeLoop);
 }

@@ -23,7 +23,8 @@ Slots ReadSlots(const Data& list) {
         const auto part = Named<VehiclePaintPart>(slot["part"], kVehiclePaintPartCount);
         const auto indexInPart = std::ranges::count(slots, part, &MaterialColorNameStruct::vehiclePaintPart);
         slots.emplace_back(Material::Load(slot["material"].As<std::string>()), kWhite,
-                           slot["property"].As<std::string>(), part, static_cast<int>(indexInPart));
+                           slot["property"].As<std::string>(), part,
+                           indexInPart > 0 ? static_cast<int>(indexInPart) + 1 : -1);
     }
     return slots;
 }

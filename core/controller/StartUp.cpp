@@ -20,6 +20,7 @@
 #include "screens/settings/ResolutionOrientationScript.h"
 #include "screens/settings/SettingsPanelScript.h"
 #include "screens/settings/graphics/GraphicsSettingsPanelScript.h"
+#include "screens/workshop/WorkshopPanelScript.h"
 #include "services/ads/GMA.h"
 #include "services/analytics/Analytics.h"
 #include "services/games/Achievements.h"
@@ -107,8 +108,7 @@ void GCtrl::doWhenSettingsFinallyLoaded() {
     cameraEffectsScript->CheckArtStyle();
     if (!global->consentPersonalizedAdsShown && !ispc)
         screenCtrl->SetCurrentScreen(ScreenType::ConsentPersonalizedAdsScreen);
-    CurrentVehicleModel = vehicleManager->vehicleInfoArray[global->vehicleIndexChosen].vehicleModel;
-    SetUpVehicle();
+    screenCtrl->workshopPanelScript->SetCurrentVehicleIndex(global->vehicleIndexChosen);
     SetShadows();
     SetTireSmoke();
     Analytics::gaLogEvent("Startup");

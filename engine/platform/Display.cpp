@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/platform/Window.h"
 
 namespace vantoro::Display {
@@ -46,14 +45,7 @@ Vec2 ToWindowPoint(Vec2 point) {
 
 bool FullScreen() { return Window::Current().fullScreen; }
 
-void SetFullScreen(bool on) {
-    Window& window = Window::Current();
-    if (on == window.fullScreen) return;
-    if (window.OnDesktop() &&
-        SDL_SetWindowFullscreen(window.Native(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        return Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
-    window.fullScreen = on;
-}
+void SetFullScreen(bool on) { Window::Current().SetFullScreen(on); }
 
 bool VerticalSync() { return Window::Current().verticalSync; }
 

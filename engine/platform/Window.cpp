@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
-#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
 
 namespace vantoro {
 namespace {
@@ -105,6 +106,26 @@ void Window::Resize(PixelSize size) {
         case Video::Offscreen: return Open(size);
         case Video::Window: SDL_SetWindowSize(native.get(), size.width, size.height); return ReadSize();
     }
+}
+
+void Window::SetFullScreen(bool on) {
+    if (std::exchange(fullScreen, on) == on || !OnDesktop()) return;
+    SDL_Window* window = native.get();
+    const int display = SDL_GetWindowDisplayIndex(window);
+    // Where no window manager runs, nobody else would stretch the window over the screen.
+    if (SDL_Rect screen; on && SDL_GetDisplayBounds(display, &screen) == 0) {
+        windowed = points;
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+    }
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
+    if (!on) {
+        SDL_SetWindowSize(window, windowed.width, windowed.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    ReadSize();
 }
 
 void Window::ReadSize() {

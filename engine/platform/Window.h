@@ -17,6 +17,7 @@ public:
     void OnEvent(const SDL_Event& event);
     void Present();
     void Resize(PixelSize size);
+    void SetFullScreen(bool on);
     /// Whether a person can see it.
     bool OnDesktop() const { return video == Video::Window; }
     SDL_Window* Native() const { return native.get(); }
@@ -39,6 +40,7 @@ private:
 
     Video video;
     std::string title;
+    PixelSize windowed;  // The size to return to from full screen.
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> native;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -11,6 +11,8 @@ class ScreenCtrl;
 
 // The screens around a run. Each is laid out hidden under `parent`, and handed to the controllers.
 void BuildMainMenu(UiRect& parent, ScreenCtrl& screens);
+void BuildWorkshop(UiRect& parent, ScreenCtrl& screens);
+void BuildPaint(UiRect& parent, ScreenCtrl& screens);
 void BuildModeChoice(UiRect& parent, ScreenCtrl& screens);
 void BuildInfiniteChoice(UiRect& parent, ScreenCtrl& screens);
 void BuildLevelList(UiRect& parent, ScreenCtrl& screens);
@@ -19,6 +21,12 @@ void BuildHints(UiRect& parent, GCtrl& game);
 void BuildPause(UiRect& parent, ScreenCtrl& screens);
 void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens);
 void BuildTrackResult(UiRect& parent, ScreenCtrl& screens);
+
+/// The about and failed-load panels, which are made when needed, and the fade that opens the game.
+void BuildNotices(GCtrl& game);
+
+/// How high the workshop's row of controls stands, under the main menu's play button.
+inline constexpr float kWorkshopBarY = 48;
 
 /// The game's name in neon, as wide as a panel.
 UiRect& BuildLogo(UiRect& parent);

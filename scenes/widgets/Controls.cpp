@@ -74,7 +74,7 @@ Slider& AddSlider(Parent parent, std::string name, float trackHeight, PaintTrack
 }
 
 Label& AddChannel(UiRect& column, std::string name, int stripCount, ColorPicker::Channel& channel) {
-    UiRect& rows = Column(column, std::move(name), 0);
+    UiRect& rows = Row(column, std::move(name));
     Label& caption = Caption(rows, "Caption");
     caption.fontSize = 24;
     channel.slider = AddSlider(rows, "Slider", 20, [&](Slider& slider) {
@@ -86,6 +86,7 @@ Label& AddChannel(UiRect& column, std::string name, int stripCount, ColorPicker:
             channel.strips.push_back(strip);
         }
     });
+    channel.slider->Rect().Grow(3);
     channel.slider->keyStep = 0.025f;
     return caption;
 }
@@ -176,7 +177,7 @@ SliderRow SteppedSlider(Parent parent, std::string name) {
 
 PickerRows HsbPicker(Parent parent, std::string name) {
     constexpr int kHueSectors = 6;
-    UiRect& column = Column(parent, std::move(name), 4);
+    UiRect& column = Column(parent, std::move(name), 0);
     auto& picker = column.GetObject().Add<ColorPicker>();
     return {picker, AddChannel(column, "Hue", kHueSectors, picker.hue),
             AddChannel(column, "Saturation", 1, picker.saturation),

@@ -15,8 +15,10 @@
 #include "screens/menus/ChooseInfiniteGameModePanelScript.h"
 #include "screens/menus/TrackChaptersLevelsPanelScript.h"
 #include "screens/menus/TrackLevelCompletionUtility.h"
+#include "screens/notices/AboutPanelScript.h"
 #include "screens/results/DefeatPanelScript.h"
 #include "screens/results/TrackSuccessFailPanel.h"
+#include "screens/workshop/WorkshopPanelScript.h"
 #include "services/ads/GMA.h"
 #include "track/LevelController.h"
 
@@ -56,7 +58,7 @@ void ScreenCtrl::InitButtons() {
 
 void ScreenCtrl::SetActiveMainMenuScreenStuff(bool active) {
     TitleObject->SetActive(active);
-    SetShown(active, mainMenuPanelCanvasGroup);
+    SetShown(active, mainMenuPanelCanvasGroup, workshopPanelScript);
     // However it was left, the menu opens in full view and with all of its idle time ahead.
     lastSetAlphaForMainMenuUIRoutine.Stop();
     SetAlphaForMainMenuUI(1);
@@ -71,9 +73,13 @@ void ScreenCtrl::MainMenuSetStrings() {
     SetDiamondsButtonText();
 }
 
-void ScreenCtrl::SetDiamondsButtonText() { DiamondsButtonText->SetText(std::to_string(GCtrl::instance->global->d)); }
+void ScreenCtrl::SetDiamondsButtonText() {
+    DiamondsButtonText->SetText(std::to_string(GCtrl::instance->global->d));
+}
 
-void ScreenCtrl::SetDiamondsButtonRewardText() { DiamondsButtonRewardText->SetText("+" + std::to_string(GCtrl::DPerV)); }
+void ScreenCtrl::SetDiamondsButtonRewardText() {
+    DiamondsButtonRewardText->SetText("+" + std::to_string(GCtrl::DPerV));
+}
 
 void ScreenCtrl::UpdateMainMenu() {
     if (PlayerIsActive()) WakeMainMenu();
@@ -102,8 +108,10 @@ void ScreenCtrl::RestartIdleTime() {
 /// The camera stops circling for a while after the player has turned it by hand.
 void ScreenCtrl::UpdateAutoRotation() {
     float& lastTouch = lastTimeManuallyTouchedScreenOnMainMenuToDisableAutorotation;
-    const bool touched = Input::Released(MouseButton::Left) && !UIUtility::IsPointerOverUIObject(Input::MousePosition());
-    const bool waitIsOver = disabledAutoRotationOnMainMenu && Time::Game() - lastTouch >= disableAutoRotationOnMainMenuTime;
+    const bool touched =
+        Input::Released(MouseButton::Left) && !UIUtility::IsPointerOverUIObject(Input::MousePosition());
+    const bool waitIsOver =
+        disabledAutoRotationOnMainMenu && Time::Game() - lastTouch >= disableAutoRotationOnMainMenuTime;
     if (!touched && !waitIsOver) return;
     if (touched) lastTouch = Time::Game();
     disabledAutoRotationOnMainMenu = touched;
@@ -144,6 +152,8 @@ void ScreenCtrl::SettingsButtonTouched() {
 void ScreenCtrl::InfoButtonTouched() {
     SetCurrentScreen(AboutScreen);
     AboutPanel = AboutPanelTemplate.Instantiate(&GCtrl::instance->UICanvas->GetObject());
+    AboutPanel->Get<AboutPanelScript>()->BackButton->onClick.Add(*this,
+                                                                 [this] { BackButtonOnInfoScreenTouched(); });
     MusicManager::PlayClick();
 }
 
@@ -155,32 +165,40 @@ void ScreenCtrl::BackButtonOnInfoScreenTouched() {
 
 void ScreenCtrl::WorkshopButtonTouched() { SetCurrentScreen(WorkshopScreen); }
 
-void ScreenCtrl::DiamondsButtonTouched() { GCtrl::instance->ShowRewardReviveVideo(RewardedAdType::GetDiamonds); }
+void ScreenCtrl::DiamondsButtonTouched() {
+    GCtrl::instance->ShowRewardReviveVideo(RewardedAdType::GetDiamonds);
+}
 
-void ScreenCtrl::SetActiveChooseGameModeScreenStuff(bool active) { SetShown(active, chooseGameModePanelScript); }
+void ScreenCtrl::SetActiveChooseGameModeScreenStuff(bool active) {
+    SetShown(active, chooseGameModePanelScript);
+}
 
 void ScreenCtrl::SetActiveChooseInfiniteGameModeScreenStuff(bool active) {
     SetShown(active, chooseInfiniteGameModePanelScript);
 }
 
 void ScreenCtrl::EnterInfiniteChoice() {
+    workshopPanelScript->CheckCurrentVehicle();
     SetActiveChooseInfiniteGameModeScreenStuff(true);
     if (prevScreen == InfiniteDefeatScreen || prevScreen == PlayPausedScreen) ReturnFromRun();
 }
 
 void ScreenCtrl::EnterLevelList() {
+    workshopPanelScript->CheckCurrentVehicle();
     const int chapter = GCtrl::instance->TrackModeChapterChosen = 0;
     SetShown(true, trackChaptersLevelsPanelScript);
     trackChaptersLevelsPanelScript->ClearLevelsList();
-    trackChaptersLevelsPanelScript->CreateLevelItems(TrackLevelCompletionUtility::LevelCount(chapter), chapter,
-                                                     ChapterLevelGetNameFunc,
-                                                     std::bind_front(&ScreenCtrl::ChapterLevelInitDifficultyAction, this));
+    trackChaptersLevelsPanelScript->CreateLevelItems(
+        TrackLevelCompletionUtility::LevelCount(chapter), chapter, ChapterLevelGetNameFunc,
+        std::bind_front(&ScreenCtrl::ChapterLevelInitDifficultyAction, this));
     if (prevScreen == TrackSuccessFailScreen || prevScreen == PlayPausedScreen) ReturnFromRun();
 }
 
 std::string ScreenCtrl::ChapterLevelGetNameFunc(int chapter, int level) {
     if (chapter != 0) throw NotImplementedError("chapter: " + std::to_string(chapter));
-    return GCtrl::instance->levelController->GetLevelRoomSOCOllectionForChapter(0).levelRoomSOListWeighted.at(level).name;
+    return GCtrl::instance->levelController->GetLevelRoomSOCOllectionForChapter(0)
+        .levelRoomSOListWeighted.at(level)
+        .name;
 }
 
 }  // namespace vantoro

@@ -13,6 +13,8 @@
 #include "screens/results/DefeatPanelScript.h"
 #include "screens/results/TrackSuccessFailPanel.h"
 #include "screens/settings/SettingsPanelScript.h"
+#include "screens/workshop/PaintPanelScript.h"
+#include "screens/workshop/WorkshopPanelScript.h"
 #include "services/ServiceScreen.h"
 #include "services/analytics/Analytics.h"
 #include "vehicle/VehicleControls.h"
@@ -85,7 +87,7 @@ void ScreenCtrl::Leave(ScreenType screen, ScreenType next) {
             return;
         case WorkshopScreen:
             if (next != PaintScreen) Rig().SetWorkshopCameraMode(false);
-            return;
+            return SetShown(false, workshopPanelScript);
         default: return;
     }
 }
@@ -93,6 +95,7 @@ void ScreenCtrl::Leave(ScreenType screen, ScreenType next) {
 void ScreenCtrl::LeavePaintScreen() {
     Rig().ChangeFollowObjectMainMenuFollowOffset();
     Rig().SetMainMenuCameraAutoRotate(true);
+    SetShown(false, paintPanelScript);
 }
 
 void ScreenCtrl::Enter(ScreenType screen) {
@@ -113,10 +116,11 @@ void ScreenCtrl::Enter(ScreenType screen) {
         case FailedToLoadSettingsScreen:
             game.failedLoadSettingsPanel = OpenOnCanvas(game.failedLoadSettingsPanelTemplate);
             return;
-        case WorkshopScreen: return Rig().SetWorkshopCameraMode(true);
+        case WorkshopScreen: Rig().SetWorkshopCameraMode(true); return SetShown(true, workshopPanelScript);
         case PaintScreen:
             Rig().ChangeFollowObjectMainMenuFollowOffset();
-            return Rig().SetMainMenuCameraAutoRotate(false);
+            Rig().SetMainMenuCameraAutoRotate(false);
+            return SetShown(true, paintPanelScript);
         default: return;
     }
 }
@@ -151,7 +155,9 @@ bool ScreenCtrl::BackPressed() const {
 }
 
 void ScreenCtrl::BackButtonTouched() {
-    if (currentScreen == MainMenuScreen)
+    if (workshopPanelScript->AreYouSurePanel->ActiveInScene())
+        workshopPanelScript->AreYouSureCancelButtonTouched();
+    else if (currentScreen == MainMenuScreen)
         Engine::Current().Quit();
     else if (currentScreen == PlayScreen)
         Pause();

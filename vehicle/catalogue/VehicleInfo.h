@@ -18,7 +18,7 @@ struct MaterialColorNameStruct {
     Color color, defaultColor;
     std::string name;  ///< Of the shader property.
     VehiclePaintPart vehiclePaintPart = VehiclePaintPart::Body;
-    int vehiclePaintPartIndex = 0;  ///< Tells apart the colours of one part.
+    int vehiclePaintPartIndex = 0;  ///< Tells apart the colours of one part; a negative one is not shown.
 
     MaterialColorNameStruct() = default;
     MaterialColorNameStruct(std::shared_ptr<Material> material, Color color, std::string name,

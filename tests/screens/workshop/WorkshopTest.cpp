@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "core/Toast.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ColorPicker.h"
+#include "engine/ui/controls/Slider.h"
+#include "screens/workshop/PaintPanelScript.h"
+#include "screens/workshop/WorkshopPanelScript.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/PlayerInput.h"
+#include "tests/support/UiAudit.h"
+#include "vehicle/catalogue/VehicleManager.h"
+
+namespace vantoro {
+namespace {
+
+class WorkshopTest : public GameFixture {
+protected:
+    WorkshopTest() { Launch(); }
+    static VehicleInfo& Vehicle() {
+        return Game().vehicleManager->vehicleInfoArray[Record().vehicleIndexChosen];
+    }
+    static Color Shown(int slot) { return Vehicle().materialColorArray[slot].material->GetColor("_Color"); }
+    static void BrowseToTheOneForSale() {
+        for (int step = 0; step < 11 && Game().CurrentVehicleModel != VehicleModel::Cybertruck; ++step)
+            Menus::Click("Previous");
+    }
+};
+
+TEST_F(WorkshopTest, AVehicleIsBoughtOnlyWithEnoughDiamondsAndAfterTheQuestion) {
+    BrowseToTheOneForSale();
+    const int price = RoundToInt(Vehicle().priceInCredits);
+    Record().d = price - 1;
+    Menus::Click("Buy");
+    EXPECT_EQ(Toast::Message(), "NOT ENOUGH DIAMONDS");
+
+    Record().d = price;
+    Menus::Click("Buy");
+    PlayerInput::Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_FALSE(Record().cyberB || engine->Quitting());
+
+    Menus::Click("Buy");
+    Menus::Click("Yes");
+    EXPECT_TRUE(Screens().workshopPanelScript->PaintButton->IsLive());
+    Launch();
+    EXPECT_EQ(Record().d, 0);
+    Menus::StartInfiniteRun();
+    EXPECT_EQ(Game().CurrentVehicleModel, VehicleModel::Cybertruck);
+}
+
+TEST_F(WorkshopTest, AVehicleThatIsNotOwnedCannotBeDriven) {
+    BrowseToTheOneForSale();
+    Menus::StartInfiniteRun();
+    RunSeconds(2);
+    EXPECT_EQ(Record().vehicleIndexChosen, 0);
+    EXPECT_GT(Game().distanceTravelled, 5);
+}
+
+TEST_F(WorkshopTest, AColourPickedDuringTheFirstBlinkStaysAndIsSaved) {
+    const Color factory = Shown(0);
+    Menus::Click("Paint");
+    EXPECT_NE(Shown(0), factory);
+    PlayerInput::Click(PointOn(*Screens().paintPanelScript->colorPicker->hue.slider));
+    RunSeconds(1);
+    const Color picked = Vehicle().materialColorArray[0].color;
+    EXPECT_NEAR(HsbColor::From(picked).h, 0.5f, 0.02f);
+    EXPECT_EQ(Shown(0), picked);
+
+    // Left in the middle of another part's blink.
+    Screens().paintPanelScript->SetMaterialColoChosen(2);
+    RunFrames(5);
+    Menus::Click("Back");
+    EXPECT_EQ(Shown(2), Vehicle().materialColorArray[2].color);
+
+    Launch();
+    EXPECT_EQ(Color32::From(Shown(0)), Color32::From(picked));
+    Menus::Click("Paint");
+    Menus::Click("Default");
+    RunSeconds(1);
+    EXPECT_EQ(Shown(0), factory);
+}
+
+TEST_F(WorkshopTest, TheAboutScreenCopiesTheCreditsAndLogsALinkThatCannotOpen) {
+    Menus::Click("Info");
+    Menus::Click("CopyCredits");
+    EXPECT_THAT(Platform::Clipboard(), testing::HasSubstr("Vantoro contributors"));
+    Menus::Click("quelmar");
+    EXPECT_TRUE(Logged("Could not open https://quelmar.example"));
+    EXPECT_THROW(Menus::Click("Rate"), std::runtime_error);
+
+    const Label& studio = *FindLabel("Quelmar");
+    for (const bool revealed : {false, true}) {
+        PlayerInput::Click(PointOn(studio));
+        RunFrames(2);
+        EXPECT_EQ(studio.Text() != "Quelmar", revealed);
+    }
+    Menus::Click("Back");
+    EXPECT_EQ(Screen(), ScreenType::MainMenuScreen);
+}
+
+}  // namespace
+}  // namespace vantoro
