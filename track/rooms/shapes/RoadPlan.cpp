@@ -13,6 +13,9 @@ float Even(float t) { return t; }
 /// Level at both ends, so that any two tiles meet without a kink.
 float Eased(float t) { return t * t * (3 - 2 * t); }
 float Hump(float t) { return Eased(1 - std::abs(2 * t - 1)); }
+/// Two parabolas: of all level-ended slopes, the one whose crest lifts a vehicle least.
+float Slope(float t) { return t <= 0.5f ? 2 * t * t : 1 - Slope(1 - t); }
+float Hill(float t) { return Slope(1 - std::abs(2 * t - 1)); }
 float LateHump(float t) { return t < 0.6f ? Eased(t / 0.6f) : Eased((1 - t) / 0.4f); }
 /// An even rate that builds up and dies away over the ends: a loop is entered without a jolt.
 float SoftEnds(float t) {
@@ -40,19 +43,19 @@ constexpr RoadPlan kPlans[] = {
     {.type = CircleSlopeSmooth, .length = 1.5f, .pitch = {-12, Even}},
     {.type = CircleSlope, .length = 3, .pitch = {90, SoftEnds}},
     {.type = FullLoop, .length = 11, .pitch = {360, SoftEnds}, .shift = {1.15f, Eased}},
-    {.type = RoadBump, .length = 1, .rise = {0.018f, Hump}},
-    {.type = Medium015Bump, .length = 3.5f, .rise = {0.15f, Hump}},
-    {.type = Medium025Increase, .length = 2.5f, .rise = {0.25f, Eased}},
+    {.type = RoadBump, .length = 1, .rise = {0.018f, Hill}},
+    {.type = Medium015Bump, .length = 3.5f, .rise = {0.15f, Hill}},
+    {.type = Medium025Increase, .length = 2.5f, .rise = {0.25f, Slope}},
 
     {.type = SmallCorner, .length = kSmall, .turn = kRightward},
     {.type = MediumCorner, .length = kMedium, .turn = kRightward},
     {.type = LargeCorner, .length = kLarge, .turn = kRightward},
-    {.type = MediumCorner015Ramp, .length = kMedium, .turn = kRightward, .rise = {0.15f, Eased}},
-    {.type = MediumCorner05Ramp, .length = kMedium, .turn = kLeftward, .rise = {0.5f, Eased}},
-    {.type = MediumCornerRamp, .length = kMedium, .turn = kRightward, .rise = {0.6f, Eased}},
-    {.type = LargeCorner015Ramp, .length = kLarge, .turn = kRightward, .rise = {0.15f, Eased}},
-    {.type = LargeCorner025Ramp, .length = kLarge, .turn = kLeftward, .rise = {0.25f, Eased}},
-    {.type = LargeCorner05Ramp, .length = kLarge, .turn = kRightward, .rise = {0.5f, Eased}},
+    {.type = MediumCorner015Ramp, .length = kMedium, .turn = kRightward, .rise = {0.15f, Slope}},
+    {.type = MediumCorner05Ramp, .length = kMedium, .turn = kLeftward, .rise = {0.5f, Slope}},
+    {.type = MediumCornerRamp, .length = kMedium, .turn = kRightward, .rise = {0.4f, Slope}},
+    {.type = LargeCorner015Ramp, .length = kLarge, .turn = kRightward, .rise = {0.15f, Slope}},
+    {.type = LargeCorner025Ramp, .length = kLarge, .turn = kLeftward, .rise = {0.25f, Slope}},
+    {.type = LargeCorner05Ramp, .length = kLarge, .turn = kRightward, .rise = {0.5f, Slope}},
 
     {.type = Screw90Degree, .length = 3, .roll = {90, SoftEnds}},
     {.type = Screw45Degree, .length = 2, .roll = {-45, Eased}},
