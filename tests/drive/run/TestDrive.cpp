@@ -135,9 +135,9 @@ private:
 
     void TakeReadings() {
         report.seconds = frameTimes.size() / plan.framesPerSecond;
-        // An offer to revive winds the distance back.
+        // A result screen may wind the distance back for a revive, or pay the diamonds out.
         report.metres = std::max(report.metres, game.distanceTravelled);
-        report.diamonds = game.diamondsCollected;
+        report.diamonds = std::max(report.diamonds, game.diamondsCollected);
     }
 
     void SaveShot() {
