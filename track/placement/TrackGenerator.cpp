@@ -40,12 +40,14 @@ bool TrackGenerator::TryAddChain(std::vector<LevelRoomAdded>& rooms, const RoomB
     return batch.chooseRoomMethod != ChooseRoomMethod::Random || CanGoOn(rooms, batch);
 }
 
-// A chain that ends facing older road would fail every batch after it. The trial room is not kept, which is
-// why a set sequence goes without the trial: it would lose one of its rooms.
+// A chain that ends facing older road would fail every batch after it. The trial rooms are not kept, which is
+// why a set sequence goes without the trial: it would lose some of its rooms.
 bool TrackGenerator::CanGoOn(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch) {
-    const bool fits = TryAddRoom(rooms, batch, Role::Possible);
-    if (fits) rooms.pop_back();
-    return fits;
+    constexpr int kTrialRooms = 3;  // One can still fit into a pocket that has no way out.
+    int added = 0;
+    while (added < kTrialRooms && TryAddRoom(rooms, batch, Role::Possible)) ++added;
+    rooms.erase(rooms.end() - added, rooms.end());
+    return added == kTrialRooms;
 }
 
 bool TrackGenerator::TryAddRoom(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch, Role role) {
