@@ -119,7 +119,7 @@ TEST_F(SaveFilesTest, UnreadableFilesStayUntouchedUntilThePlayerStartsOver) {
     EXPECT_FALSE(SaveWithDiamonds(3));
     EXPECT_EQ(Files::Read(mainPath), "damaged");
 
-    Game().CreateNewSettingsButtonTouched();
+    Menus::Click("CreateNew");
     EXPECT_EQ(DiamondsIn(Global::globalFileName), 3);
 }
 
@@ -136,6 +136,12 @@ TEST_F(SaveFilesTest, AReadableSaveWithImpossibleValuesStillStartsTheGame) {
     Global::Save(Game().global);
     EXPECT_EQ(Record().d, INT_MAX);
     EXPECT_EQ(Record().TotalTimePlayed, INT_MAX);
+}
+
+TEST_F(SaveFilesTest, ANewRecordTakesTheSystemLanguageExceptInTheStoreBuild) {
+    EXPECT_EQ(Global(Language::JA).language, Language::JA);
+    Launch({}, true);
+    EXPECT_EQ(Global(Language::JA).language, Language::EN);
 }
 
 TEST_F(SaveFilesTest, OneWrittenFileIsASuccess) {
