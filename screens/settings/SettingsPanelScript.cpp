@@ -12,6 +12,7 @@
 #include "screens/ScreenCtrl.h"
 #include "screens/menus/ChooseInfiniteGameModePanelScript.h"
 #include "screens/menus/PauseScreenPanelScript.h"
+#include "screens/notices/AboutPanelScript.h"
 #include "screens/settings/SettingsRow.h"
 #include "services/analytics/Analytics.h"
 
@@ -30,6 +31,9 @@ void SettingsPanelScript::OnEnable() {
 }
 
 void SettingsPanelScript::OnFirstFrame() {
+    PrivacyPolicyButton->onClick.Add([] {
+        ScreenCtrl::instance->AboutPanelTemplate.Prototype().Get<AboutPanelScript>()->OpenPrivacyPolicyLink();
+    });
     HideOtherBuildsRows();
     SetStrings();
 }

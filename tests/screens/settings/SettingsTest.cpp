@@ -176,6 +176,13 @@ TEST_F(Settings, APhoneScalesAndTurnsItsScreen) {
     EXPECT_EQ(Display::Size(), kPhoneScreen);
 }
 
+TEST_F(Settings, ThePrivacyButtonAsksForThePolicy) {
+    OpenOnPhone();
+    Menus::Click("PrivacyPolicy");
+    EXPECT_TRUE(Logged("Could not open https://"));
+    EXPECT_THAT(AnalyticsLog(), HasSubstr("OpenURL PRIVACY POLICY"));
+}
+
 TEST_F(Settings, KeysAloneChangeARowAndLeave) {
     Open();
     EXPECT_EQ(Ui::Selected(), Panel().LanguageEnButton.Get());
