@@ -37,7 +37,9 @@ bool TrackGenerator::TryAddChain(std::vector<LevelRoomAdded>& rooms, const RoomB
         tiles += std::ssize(rooms.back().levelRoom->tiles);
     }
     if (batch.final) return TryAddRoom(rooms, batch, Role::Final);
-    return batch.chooseRoomMethod != ChooseRoomMethod::Random || CanGoOn(rooms, batch);
+    if (batch.chooseRoomMethod != ChooseRoomMethod::Random) return true;
+    // Twice, since one trial may be lucky and draw the only room that fits.
+    return CanGoOn(rooms, batch) && CanGoOn(rooms, batch);
 }
 
 // A chain that ends facing older road would fail every batch after it. The trial rooms are not kept, which is
