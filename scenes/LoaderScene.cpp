@@ -11,7 +11,7 @@
 #include "presentation/utility/RotatingScript.h"
 #include "presentation/utility/SetShaderVariableScript.h"
 #include "scenes/MainScene.h"
-#include "scenes/widgets/Widgets.h"
+#include "scenes/panels/Panels.h"
 #include "track/rooms/shapes/TileShape.h"
 
 namespace vantoro {
@@ -65,10 +65,7 @@ void BuildProgress(MainSceneLoader& loader, const Data& data) {
     canvas.Add<Canvas>();
     canvas.Add<CanvasScaler>();
 
-    Label& title = Widgets::Title(canvas, "Title", "VANTORO");
-    title.fontSize = 120;
-    title.letterSpacing = 0.16f;
-    title.Rect().Place(Anchor::kTop, {0, -90}).Sized(Metrics::kPanelWidth, 150);
+    BuildLogo(*canvas.Get<UiRect>()).Place({0.5f, 0.79f}).pivot = Anchor::kCentre;
 
     const Vec2 widths = data["barWidths"].As<Vec2>();
     loader.minWidth = widths.x;
