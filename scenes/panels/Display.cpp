@@ -40,7 +40,8 @@ void BuildSpeedSegment(UiRect& bar, float share) {
     UiImage& slot = segment.GetObject().Add<UiImage>();
     slot.shape = {.fill = Palette::kLine.WithAlpha(0.16f), .slant = kSlant};
     Fill(segment, "Background", kWhite).shape = {.fill = lit.WithAlpha(0.3f), .slant = kSlant};
-    Fill(segment, "Foreground", kWhite).shape = {.fill = lit, .glow = lit.WithAlpha(0.45f), .glowWidth = 8, .slant = kSlant};
+    Fill(segment, "Foreground", kWhite).shape = {
+        .fill = lit, .glow = lit.WithAlpha(0.45f), .glowWidth = 8, .slant = kSlant};
 }
 
 void BuildSpeed(UiRect& frame, GCtrl& game) {
@@ -52,11 +53,17 @@ void BuildSpeed(UiRect& frame, GCtrl& game) {
     UiRect& figure = Row(panel, "Figure", 10);
     script.speedValueText = Readout(figure, "Value", 72, Anchor::kRight);
     script.speedValueText->Rect().Grow().Sized(0, 84);
+    script.standstillText = Line(*script.speedValueText, "Standstill", "0", 72);
+    script.standstillText->Rect().Stretch();
+    script.standstillText->alignment = Anchor::kRight;
+    script.standstillText->bold = true;
+    script.standstillText->color = Palette::kTextDisabled;
     script.speedKMPerHourText = Unit(figure);
 
     UiRect& bar = Row(panel, "Bar", 5);
     bar.GetObject().Get<LayoutGroup>()->alignment = Anchor::kBottomRight;
-    for (int i = 0; i < kSpeedSegments; ++i) BuildSpeedSegment(bar, static_cast<float>(i) / (kSpeedSegments - 1));
+    for (int i = 0; i < kSpeedSegments; ++i)
+        BuildSpeedSegment(bar, static_cast<float>(i) / (kSpeedSegments - 1));
     script.SpeedGraphicsRepresentation = bar.GetObject();
     Space(panel, 10);
 }
@@ -135,7 +142,8 @@ void BuildTimer(UiRect& frame, GCtrl& game) {
 }
 
 void BuildPauseButton(UiRect& frame, ScreenCtrl& screens) {
-    Button& button = Bound(IconButton(frame, "PauseButton", "pause"), screens, &ScreenCtrl::BackButtonTouched);
+    Button& button =
+        Bound(IconButton(frame, "PauseButton", "pause"), screens, &ScreenCtrl::BackButtonTouched);
     button.navigable = false;  // The keys and the stick are steering.
     button.Rect().Place(Anchor::kBottomLeft);
     button.GetObject().SetActive(false);

@@ -13,6 +13,9 @@ Button& DifficultyButton(UiRect& row, std::string name) {
     button.Rect().Sized(0, 68);
     button.icon->Rect().Sized(26, 26);
     button.label->fontSize = 26;
+    button.label->wrap = false;
+    button.GetObject().Get<LayoutGroup>()->padding.x = 12;
+    button.GetObject().Get<LayoutGroup>()->spacing = 8;
     return button;
 }
 

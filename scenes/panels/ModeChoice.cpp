@@ -13,7 +13,7 @@ Button& ModeCard(UiRect& parent, std::string name, std::string_view icon) {
     Button& card = Widgets::TextButton(parent, std::move(name), icon);
     card.Rect().Sized(0, 470);
     UiImage& emblem = *std::exchange(card.icon, nullptr);  // It keeps its own colour in every state.
-    emblem.shape = {.fill = Palette::kAccent, .glow = Palette::kAccent};
+    emblem.shape = {.fill = Palette::kAccent, .glow = Palette::kAccent.WithAlpha(0.35f)};
     emblem.Rect().Sized(170, 170);
     card.label->fontSize = 52;
     card.label->bold = true;
@@ -33,7 +33,8 @@ Label& Feature(Button& card, std::string_view icon) {
 std::string LevelsCompleted() {
     using namespace TrackLevelCompletionUtility;
     int completed = 0;
-    for (int level = 0; level < LevelCount(0); ++level) completed += IsCompleted(0, level, InitialDifficulty::Normal);
+    for (int level = 0; level < LevelCount(0); ++level)
+        completed += IsCompleted(0, level, InitialDifficulty::Normal);
     return Text::Upper(L::levelStr) + " " + std::to_string(completed) + " / " + std::to_string(LevelCount(0));
 }
 

@@ -33,10 +33,13 @@ void SpeedPanelScript::SetStrings() { SetUpper(speedKMPerHourText, L::kmShort + 
 
 void SpeedPanelScript::SetSpeed(float currentSPeed, float currentMaxSpeed, float overallMaxSpeed) {
     speedValueText->SetText(StringUtility::FloatToCharArray(currentSPeed, 0));
-    SetSpeedGraphicsRepresentation(Clamp(currentSPeed, 0.f, currentMaxSpeed), currentMaxSpeed, overallMaxSpeed);
+    SetShown(speedValueText->Text().empty(), standstillText);
+    SetSpeedGraphicsRepresentation(Clamp(currentSPeed, 0.f, currentMaxSpeed), currentMaxSpeed,
+                                   overallMaxSpeed);
 }
 
-void SpeedPanelScript::SetSpeedGraphicsRepresentation(float currentSPeed, float currentMaxSpeed, float overallMaxSpeed) {
+void SpeedPanelScript::SetSpeedGraphicsRepresentation(float currentSPeed, float currentMaxSpeed,
+                                                      float overallMaxSpeed) {
     FillBars(speedRectImageBackground, InverseLerp(0, overallMaxSpeed, currentMaxSpeed));
     FillBars(speedRectImageForeground, InverseLerp(0, overallMaxSpeed, currentSPeed));
 }

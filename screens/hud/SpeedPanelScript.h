@@ -19,6 +19,7 @@ public:
     void SetSpeedGraphicsRepresentation(float currentSPeed, float currentMaxSpeed, float overallMaxSpeed);
 
     Ref<Label> speedValueText, speedKMPerHourText;
+    Ref<Label> standstillText;  ///< Stands in for the number while that is empty.
     /// Its children are the segments, each with a background bar and then a foreground bar.
     Ref<SceneObject> SpeedGraphicsRepresentation;
     std::vector<Ref<UiRect>> speedRectImageBackground, speedRectImageForeground;

@@ -1,3 +1,4 @@
+#include "engine/platform/Display.h"
 #include "screens/settings/SettingsPanelScript.h"
 #include "tests/screens/flow/ScreenTour.h"
 
@@ -10,6 +11,11 @@ class RunScreensFit : public ScreenTour, public ::testing::WithParamInterface<En
 
 TEST_P(RunScreensFit, InEveryLanguageAtBothEndsOfTheScale) {
     Launch(GetParam());
+    Record().screenOrientation = Orientation::Portrait;  // A new player's phone would turn on its side.
+    Global::Save(Game().global);
+    Launch(GetParam());
+    ASSERT_EQ(Display::NativeSize(), (PixelSize{GetParam().width, GetParam().height}));
+
     int corner = 0;
     for (float scale : {0.f, 1.f})
         for (int language = 0; language <= static_cast<int>(Language::ESspain); ++language) {

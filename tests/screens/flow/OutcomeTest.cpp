@@ -163,7 +163,8 @@ TEST_F(OutcomeTest, AWinPaysKeepsTheTimeAndOpensTheWayOn) {
     EXPECT_EQ(TrackResult().timeBestValueText->Text(), "-");
     EXPECT_EQ(TrackResult().diamondsRewardValueText->Text(), "50");
     EXPECT_EQ(TrackResult().diamondsOverallValueText->Text(), "50");
-    const std::string time = TrackResult().timeValueText->Text();
+    const float time = TrackResult().Time;
+    EXPECT_GT(time, 10);
     Menus::Click(TrackResult().nextLevelButton);
     EXPECT_EQ(Screen(), PlayScreen);
     EXPECT_EQ(Game().TrackModeLevelChosen, 1);
@@ -172,7 +173,10 @@ TEST_F(OutcomeTest, AWinPaysKeepsTheTimeAndOpensTheWayOn) {
     Menus::Click("Play");
     Menus::Click("Track");
     const auto& rows = Screens().trackChaptersLevelsPanelScript->levelItemsList;
-    EXPECT_EQ(rows[0]->BestTimeText->Text(), time);
+    float kept = 0;
+    TrackLevelCompletionUtility::checkIfLevelIsCompletedOnDifficulty(0, 0, Normal, kept);
+    EXPECT_NEAR(kept, time, 0.001f);
+    EXPECT_EQ(rows[0]->BestTimeText->Text(), StringUtility::GetTimeString(kept, false));
     EXPECT_TRUE(rows[0]->NormalButton->chosen && rows[0]->HardButton->interactable);
     EXPECT_FALSE(rows[0]->ExtremeButton->interactable || rows[1]->HardButton->interactable ||
                  rows[1]->BestTimeText->IsLive());
