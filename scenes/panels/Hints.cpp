@@ -15,8 +15,12 @@ using namespace Widgets;
 
 UiRect& KeyCap(UiRect& row) {
     UiImage& cap = Fill(row, "Key", kWhite);
-    cap.shape = {.fill = Palette::kAccent.WithAlpha(0.12f), .border = Palette::kAccent, .borderWidth = 2,
-                 .glow = Palette::kAccent.WithAlpha(0.35f), .glowWidth = 12, .radius = 10};
+    cap.shape = {.fill = Palette::kAccent.WithAlpha(0.12f),
+                 .border = Palette::kAccent,
+                 .borderWidth = 2,
+                 .glow = Palette::kAccent.WithAlpha(0.35f),
+                 .glowWidth = 12,
+                 .radius = 10};
     return cap.Rect().Sized(60, 60);
 }
 
@@ -35,7 +39,7 @@ void BuildMessage(UiRect& parent, bool keys) {
     AddTurnSign(plate, keys, "prev", "A");
     Label& text = Paragraph(plate, "Text");
     text.Rect().Grow();
-    text.fontSize = 34;
+    text.fontSize = keys ? 29 : 34;
     AddTurnSign(plate, keys, "next", "D");
     plate.GetObject().Add<MessageText>().text = text;
 }
@@ -44,17 +48,25 @@ void BuildTouchHalf(SceneObject& object) {
     UiRect& half = object.Add<UiRect>();
     UiImage& zone = Fill(half, "Zone", kWhite);
     zone.Rect().Stretch(10);
-    zone.shape = {.fill = Palette::kAccent.WithAlpha(0), .fillEnd = Palette::kAccent.WithAlpha(0.2f),
-                  .border = Palette::kAccent.WithAlpha(0.5f), .borderWidth = 2, .radius = 20};
+    zone.shape = {.fill = Palette::kAccent.WithAlpha(0),
+                  .fillEnd = Palette::kAccent.WithAlpha(0.2f),
+                  .border = Palette::kAccent.WithAlpha(0.5f),
+                  .borderWidth = 2,
+                  .radius = 20};
     Icon(half, "touch", 150, Palette::kText).Rect().Place({0.5f, 0.4f});
 }
 
 void BuildCountdown(UiRect& parent, ScreenCtrl& screens) {
     UiRect& disc = Box(parent, "Countdown").Place({0.5f, 0.72f}).Sized(220, 220);
     disc.GetObject().SetActive(false);
-    disc.GetObject().Add<UiImage>().shape = {.fill = Palette::kNight.WithAlpha(0.75f), .border = Palette::kAccent,
-        .borderWidth = 5, .glow = Palette::kAccent.WithAlpha(0.6f), .glowWidth = 30, .radius = 110};
-    disc.GetObject().Add<UiAnimator>().AddMotion(TimerCountdown::kNumberTrigger, {.seconds = 0.2f, .scale = 1.35f});
+    disc.GetObject().Add<UiImage>().shape = {.fill = Palette::kNight.WithAlpha(0.75f),
+                                             .border = Palette::kAccent,
+                                             .borderWidth = 5,
+                                             .glow = Palette::kAccent.WithAlpha(0.6f),
+                                             .glowWidth = 30,
+                                             .radius = 110};
+    disc.GetObject().Add<UiAnimator>().AddMotion(TimerCountdown::kNumberTrigger,
+                                                 {.seconds = 0.2f, .scale = 1.35f});
     Label& number = disc.GetObject().Add<Label>();
     number.fontSize = 160;
     number.bold = true;
