@@ -8,7 +8,8 @@ namespace vantoro {
 namespace {
 
 bool IsTrack(GameMode mode) {
-    if (mode != GameMode::Infinity && mode != GameMode::Track) throw NotImplementedError("gameMode:" + NameOf(mode));
+    if (mode != GameMode::Infinity && mode != GameMode::Track)
+        throw NotImplementedError("gameMode:" + NameOf(mode));
     return mode == GameMode::Track;
 }
 

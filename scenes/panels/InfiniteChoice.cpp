@@ -8,7 +8,8 @@ namespace {
 
 void BuildModes(UiRect& panel, ChooseInfiniteGameModePanelScript& script) {
     UiRect& modes = Widgets::Grid(panel, "Modes", 2);
-    const auto addMode = [&](const std::string& name, std::string_view icon, Ref<Button>& mode, Ref<Button>& hint) {
+    const auto addMode = [&](const std::string& name, std::string_view icon, Ref<Button>& mode,
+                             Ref<Button>& hint) {
         UiRect& row = Widgets::Row(modes, name, 8);
         mode = Widgets::TextButton(row, name + "Mode", icon);
         mode->Rect().Grow();

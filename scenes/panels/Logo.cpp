@@ -11,7 +11,8 @@ struct Letter {
     char name;
     float x;  // Of its middle, kerned by eye.
 };
-constexpr Letter kLetters[] = {{'V', -368}, {'A', -266}, {'N', -134}, {'T', -12}, {'O', 112}, {'R', 238}, {'O', 362}};
+constexpr Letter kLetters[] = {{'V', -368}, {'A', -266}, {'N', -134}, {'T', -12},
+                               {'O', 112},  {'R', 238},  {'O', 362}};
 
 /// The letters fly in one after another, as the road's shards do.
 void AddLettering(UiRect& logo, Color color, Color glow, Vec2 offset) {

@@ -27,8 +27,10 @@ UiRect& ShadedScreen(UiRect& parent, std::string name) {
 }
 
 UiShape& AddGlass(UiRect& rect) {
-    return rect.GetObject().GetOrAdd<UiImage>().shape = {
-        .fill = Palette::kNight.WithAlpha(0.72f), .border = Palette::kLine, .borderWidth = 1.5f, .chamfer = 14};
+    return rect.GetObject().GetOrAdd<UiImage>().shape = {.fill = Palette::kNight.WithAlpha(0.72f),
+                                                         .border = Palette::kLine,
+                                                         .borderWidth = 1.5f,
+                                                         .chamfer = 14};
 }
 
 Widgets::Header BackHeader(UiRect& panel, ScreenCtrl& screens, const std::string& title) {

@@ -14,10 +14,14 @@ void BuildPause(UiRect& parent, ScreenCtrl& screens) {
     UiRect& panel = Panel(screen, "Panel", Metrics::kDialogWidth);
     Localized(Title(panel, "Title"), L::pause);
     Space(panel);
-    script.ResumeButton = Bound(PrimaryButton(panel, "Resume", "play"), screens, &ScreenCtrl::ResumeButtonTouched);
-    script.RestartButton = Bound(TextButton(panel, "Restart", "restart"), screens, &ScreenCtrl::RestartButtonTouched);
-    script.SettingsButton = Bound(TextButton(panel, "Settings", "settings"), screens, &ScreenCtrl::SettingsButtonTouched);
-    script.MainMenuButton = Bound(TextButton(panel, "Menu", "menu"), screens, &ScreenCtrl::MainMenuButtonTouched);
+    script.ResumeButton =
+        Bound(PrimaryButton(panel, "Resume", "play"), screens, &ScreenCtrl::ResumeButtonTouched);
+    script.RestartButton =
+        Bound(TextButton(panel, "Restart", "restart"), screens, &ScreenCtrl::RestartButtonTouched);
+    script.SettingsButton =
+        Bound(TextButton(panel, "Settings", "settings"), screens, &ScreenCtrl::SettingsButtonTouched);
+    script.MainMenuButton =
+        Bound(TextButton(panel, "Menu", "menu"), screens, &ScreenCtrl::MainMenuButtonTouched);
 }
 
 }  // namespace vantoro

@@ -31,7 +31,9 @@ void Score(UiRect& parent, Ref<Label>& caption, Ref<Label>& value) {
 }
 
 /// A plate for rows of figures.
-UiRect& Table(UiRect& parent, std::string name) { return Column(Plate(parent, std::move(name)), "Rows", 0).Grow(); }
+UiRect& Table(UiRect& parent, std::string name) {
+    return Column(Plate(parent, std::move(name)), "Rows", 0).Grow();
+}
 
 UiRect& Figure(UiRect& table, Ref<Label>& caption, Ref<Label>& value) {
     const ValueRow row = CaptionAndValue(table, "Figure");
@@ -79,7 +81,8 @@ void BuildInfiniteResult(UiRect& parent, ScreenCtrl& screens) {
     UiRect& diamonds = Table(panel, "Diamonds");
     DiamondFigure(diamonds, script.diamondsCollectedText, script.diamondsCollectedValueText);
     DiamondFigure(diamonds, script.diamondsMultiplierText, script.diamondsMultiplierValueText);
-    script.diamondsOverallRow = Balance(diamonds, script.diamondsOverallText, script.diamondsOverallValueText).GetObject();
+    script.diamondsOverallRow =
+        Balance(diamonds, script.diamondsOverallText, script.diamondsOverallValueText).GetObject();
 
     UiRect& buttons = Row(panel, "Buttons");
     script.continueButton = Shared(TextButton(buttons, "EndRun", "flag"));
@@ -120,7 +123,9 @@ void BuildTrackResult(UiRect& parent, ScreenCtrl& screens) {
     script.homeButton = TextButton(buttons, "Home", "home");
     script.playAgainButton = TextButton(buttons, "PlayAgain", "restart");
     script.menuButton = TextButton(buttons, "Menu", "menu");
-    for (const auto& button : {script.continueButton, script.homeButton, script.playAgainButton, script.menuButton}) button->Rect().Grow();
+    for (const auto& button :
+         {script.continueButton, script.homeButton, script.playAgainButton, script.menuButton})
+        button->Rect().Grow();
 }
 
 }  // namespace vantoro

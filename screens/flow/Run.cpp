@@ -1,4 +1,5 @@
-// The screen controller: starting, pausing and leaving a run, and the freeze that stands in for stopping time.
+// The screen controller: starting, pausing and leaving a run, and the freeze that stands in for stopping
+// time.
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "engine/physics/RigidBody.h"
@@ -90,7 +91,9 @@ void ScreenCtrl::SetActivePlayScreen(bool active, bool restartGame) {
     if (restartGame) game.RestartGame(false);
 }
 
-void ScreenCtrl::StartCountdown(float duration) { timerCountdown->StartTimer321(duration, true, kCountdownDelay, true); }
+void ScreenCtrl::StartCountdown(float duration) {
+    timerCountdown->StartTimer321(duration, true, kCountdownDelay, true);
+}
 
 void ScreenCtrl::Pause() {
     SetCurrentScreen(PlayPausedScreen);

@@ -26,9 +26,11 @@ SceneObject& AddTouchPanel(const Template& panelTemplate, SceneObject& parent, V
 }  // namespace
 
 bool ScreenCtrl::CheckIfEnableTutorial() {
-    const LeaderboardRecord* best = LeaderboardUtility::ChooseBestResultOverallInZenAndStandardWithAnyInitialDifficulty(
-        GCtrl::instance->global->leaderboardRecordList);
-    if (showedTutorial || (best && static_cast<float>(best->Distance) >= showTutorialDistanceLimit)) return false;
+    const LeaderboardRecord* best =
+        LeaderboardUtility::ChooseBestResultOverallInZenAndStandardWithAnyInitialDifficulty(
+            GCtrl::instance->global->leaderboardRecordList);
+    if (showedTutorial || (best && static_cast<float>(best->Distance) >= showTutorialDistanceLimit))
+        return false;
     SetCurrentScreen(ScreenType::TutorialScreen);
     return true;
 }

@@ -19,7 +19,8 @@ void DiamondsPanelScript::OnEnable() {
 }
 
 void DiamondsPanelScript::SetDiamondNumber(int number) {
-    DiamondsNumberText->SetText(number > 0 ? StringUtility::FloatToCharArray(static_cast<float>(number), 0) : "0");
+    DiamondsNumberText->SetText(number > 0 ? StringUtility::FloatToCharArray(static_cast<float>(number), 0)
+                                           : "0");
     if (number > prevNumber && number > 0) TriggerDiamondAnimator();
     prevNumber = number;
 }
@@ -30,13 +31,15 @@ void DiamondsPanelScript::TriggerDiamondAnimator() {
     diamondTextAnim->SetTrigger(IncreaseTriggerId);
 }
 
-void DiamondsPanelScript::SetNextDiamondDistanceMultiplierNumber(float distance, float multiplier, bool overrideCheck) {
+void DiamondsPanelScript::SetNextDiamondDistanceMultiplierNumber(float distance, float multiplier,
+                                                                 bool overrideCheck) {
     const float kilometres = distance / 1000;
     if (distance < 0)
         DiamondsMultiplierDescriptionText->SetText("");
     else if (overrideCheck || std::abs(kilometres - prevNextDistance) >= 0.0001f)
         DiamondsMultiplierDescriptionText->SetText("x " + Text::Fixed(multiplier, 2) + " - " +
-                                                   Text::Fixed(kilometres, 1) + " " + Text::Upper(L::kmShort));
+                                                   Text::Fixed(kilometres, 1) + " " +
+                                                   Text::Upper(L::kmShort));
     prevNextDistance = kilometres;
 }
 

@@ -43,7 +43,8 @@ Routine TimerCountdown::Count(float timeDuration, float delay, bool accountTimer
 
 void TimerCountdown::Announce(int number) {
     timerText->SetText(std::to_string(number));
-    if (auto* animator = timerText->GetObject().Get<UiAnimator>()) animator->SetTrigger(UiAnimator::TriggerId(kNumberTrigger));
+    if (auto* animator = timerText->GetObject().Get<UiAnimator>())
+        animator->SetTrigger(UiAnimator::TriggerId(kNumberTrigger));
     if (MusicManager::instance) MusicManager::instance->audioCountdown->Play();
 }
 

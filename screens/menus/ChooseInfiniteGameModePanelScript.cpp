@@ -29,7 +29,9 @@ void ChooseInfiniteGameModePanelScript::Init() {
     ZenModeButton->onClick.Add(*this, [this] { GameModeButtonTouched(InfinityMode::Zen); });
     StandartModeButton->onClick.Add(*this, [this] { GameModeButtonTouched(InfinityMode::Standart); });
     for (InitialDifficulty difficulty : kDifficulties)
-        ButtonOf(difficulty).onClick.Add(*this, [this, difficulty] { InitialDifficultyButtonTouched(difficulty); });
+        ButtonOf(difficulty).onClick.Add(*this, [this, difficulty] {
+            InitialDifficultyButtonTouched(difficulty);
+        });
     ZenHintModeButton->onClick.Add([] { ShowHint(L::zenModeHint); });
     StandartHintModeButton->onClick.Add([] { ShowHint(L::enduranceModeHint); });
     InitialDifficultyHintModeButton->onClick.Add([] { ShowHint(L::initialDifficultyHint); });
@@ -39,7 +41,8 @@ void ChooseInfiniteGameModePanelScript::SetStrings() {
     Init();
     SetUpper(ZenModeButton->label, L::zen);
     SetUpper(StandartModeButton->label, L::endurance);
-    for (InitialDifficulty difficulty : kDifficulties) SetUpper(ButtonOf(difficulty).label, DifficultyText(difficulty));
+    for (InitialDifficulty difficulty : kDifficulties)
+        SetUpper(ButtonOf(difficulty).label, DifficultyText(difficulty));
     SetUpper(PlayButtonText, L::play);
     SetUpper(initialDifficultyText, L::initialDifficulty);
 }

@@ -14,14 +14,16 @@ void TrackChaptersLevelsPanelScript::ClearLevelsList() {
     levelItemsList.clear();
 }
 
-void TrackChaptersLevelsPanelScript::CreateLevelItems(int number, int chapter, const NameFunction& getNameFunc,
+void TrackChaptersLevelsPanelScript::CreateLevelItems(int number, int chapter,
+                                                      const NameFunction& getNameFunc,
                                                       const StartAction& chapterLevelInitDifficultyAction) {
     for (int level = 0; level < number; ++level) {
         auto& item = *LevelButtonTemplate.Instantiate(ContainerTransform.Get()).Get<TrackLevelItemScript>();
         item.LevelText->SetText(std::to_string(level + 1) + ": " + getNameFunc(chapter, level));
         item.SetStrings();
         for (InitialDifficulty difficulty : kDifficulties)
-            item.ButtonOf(difficulty).onClick.Add(std::bind_front(chapterLevelInitDifficultyAction, chapter, level, difficulty));
+            item.ButtonOf(difficulty)
+                .onClick.Add(std::bind_front(chapterLevelInitDifficultyAction, chapter, level, difficulty));
         item.ShowProgress(chapter, level);
 
         float bestTime = 0;

@@ -10,7 +10,8 @@ namespace vantoro::TrackLevelCompletionUtility {
 namespace {
 
 std::pair<std::string, int> KeyOf(int chapter, int level, InitialDifficulty difficulty) {
-    return {GCtrl::instance->levelController->GetChapterLevelGuid(chapter, level), static_cast<int>(difficulty)};
+    return {GCtrl::instance->levelController->GetChapterLevelGuid(chapter, level),
+            static_cast<int>(difficulty)};
 }
 
 float StoredTime(int chapter, int level, InitialDifficulty difficulty) {
@@ -26,7 +27,8 @@ int LevelCount(int chapter) {
     return static_cast<int>(levels.levelRoomSOListWeighted.size());
 }
 
-bool checkIfLevelIsCompletedOnDifficulty(int chapter, int levelNumber, InitialDifficulty initDifficulty, float& bestTime) {
+bool checkIfLevelIsCompletedOnDifficulty(int chapter, int levelNumber, InitialDifficulty initDifficulty,
+                                         float& bestTime) {
     bestTime = StoredTime(chapter, levelNumber, initDifficulty);
     return bestTime > 0;
 }

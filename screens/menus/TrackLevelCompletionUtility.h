@@ -9,7 +9,8 @@ namespace vantoro::TrackLevelCompletionUtility {
 
 int LevelCount(int chapter);
 /// Without a completion `bestTime` becomes 0.
-bool checkIfLevelIsCompletedOnDifficulty(int chapter, int levelNumber, InitialDifficulty initDifficulty, float& bestTime);
+bool checkIfLevelIsCompletedOnDifficulty(int chapter, int levelNumber, InitialDifficulty initDifficulty,
+                                         float& bestTime);
 bool IsCompleted(int chapter, int levelNumber, InitialDifficulty initDifficulty);
 /// Without a completion `bestTime` becomes -1.
 bool checkIfLevelIsCompletedOnAnyDifficulty(int chapter, int levelNumber, float& bestTime);

@@ -7,7 +7,8 @@
 namespace vantoro {
 
 void TrackLevelItemScript::SetStrings() {
-    for (InitialDifficulty difficulty : kDifficulties) SetUpper(ButtonOf(difficulty).label, DifficultyText(difficulty));
+    for (InitialDifficulty difficulty : kDifficulties)
+        SetUpper(ButtonOf(difficulty).label, DifficultyText(difficulty));
 }
 
 void TrackLevelItemScript::SetBestTimeText(float time) {

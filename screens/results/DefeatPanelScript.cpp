@@ -24,7 +24,8 @@ ScoreCount Kilometres(float metres) {
 }
 
 int Payout(const GCtrl& game) {
-    return RoundToInt(game.GetCurrentDiamondMultiplerBasedOnDistance() * static_cast<float>(game.diamondsCollected));
+    return RoundToInt(game.GetCurrentDiamondMultiplerBasedOnDistance() *
+                      static_cast<float>(game.diamondsCollected));
 }
 
 std::string ModeText(const GCtrl& game) {
@@ -107,7 +108,8 @@ void DefeatPanelScript::SetDiamondsOverallText(float delayIndex) {
     const GCtrl& game = *GCtrl::instance;
     const double balance = game.global->d;
     diamondsOverallRow->SetActive(true);
-    CountUp(diamondsOverallValueText, {.initialNumber = balance, .value = balance + Payout(game)}, delayIndex, 3);
+    CountUp(diamondsOverallValueText, {.initialNumber = balance, .value = balance + Payout(game)}, delayIndex,
+            3);
 }
 
 void DefeatPanelScript::CountUp(Ref<Label> text, ScoreCount count, float delayIndex, float transitions) {

@@ -29,9 +29,10 @@ public:
     void SetDiamondsTexts();
     void SetDiamondsOverallText(float delayIndex);
     /// For StartRoutine. Times are in real seconds.
-    Routine SetTextScoreDelayed(Ref<Label> text, ScoreCount count, float delayTime, float transitionTime) const;
+    Routine SetTextScoreDelayed(Ref<Label> text, ScoreCount count, float delayTime,
+                                float transitionTime) const;
 
-    Curve ScoreIncreaseAnimationCurve;  ///< The share of a count shown, over the share of its time.
+    Curve ScoreIncreaseAnimationCurve;     ///< The share of a count shown, over the share of its time.
     float ScoreAnimationDelayTime = 0.6f;  ///< The unit of the delays.
     float ScoreAnimationTransitionTime = 1.5f;
 

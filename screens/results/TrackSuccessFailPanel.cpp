@@ -15,10 +15,13 @@ namespace vantoro {
 namespace {
 
 std::string ChapterAndLevel(int chapter, int level) {
-    return Text::Upper(L::chapter + " " + std::to_string(chapter + 1) + " " + L::levelStr + " " + std::to_string(level + 1));
+    return Text::Upper(L::chapter + " " + std::to_string(chapter + 1) + " " + L::levelStr + " " +
+                       std::to_string(level + 1));
 }
 
-std::string InBrackets(InitialDifficulty difficulty) { return " (" + Text::Upper(DifficultyText(difficulty)) + ")"; }
+std::string InBrackets(InitialDifficulty difficulty) {
+    return " (" + Text::Upper(DifficultyText(difficulty)) + ")";
+}
 
 std::string TimeOrDash(float time) { return time > 0 ? StringUtility::GetTimeString(time, false) : "-"; }
 
@@ -26,7 +29,8 @@ LevelChoice FirstNotCompleted(int chapter, int level, std::span<const InitialDif
     if (chapter > 0) throw NotImplementedError("chapter: " + std::to_string(chapter));
     for (; level < TrackLevelCompletionUtility::LevelCount(chapter); ++level)
         for (InitialDifficulty difficulty : difficulties)
-            if (!TrackLevelCompletionUtility::IsCompleted(chapter, level, difficulty)) return {chapter, level, difficulty};
+            if (!TrackLevelCompletionUtility::IsCompleted(chapter, level, difficulty))
+                return {chapter, level, difficulty};
     return {};
 }
 
@@ -62,7 +66,8 @@ void TrackSuccessFailPanel::EndRunButtonTouched() {
 void TrackSuccessFailPanel::SetStrings() {
     const GCtrl& game = *GCtrl::instance;
     const int chapter = game.TrackModeChapterChosen, level = game.TrackModeLevelChosen;
-    chapterLevelText->SetText(ChapterAndLevel(chapter, level) + " - " + ScreenCtrl::ChapterLevelGetNameFunc(chapter, level) +
+    chapterLevelText->SetText(ChapterAndLevel(chapter, level) + " - " +
+                              ScreenCtrl::ChapterLevelGetNameFunc(chapter, level) +
                               InBrackets(game.initialDifficulty()));
     SetUpper(successFailText, Success ? L::success : L::fail);
     successFailText->color = Success ? successColor : failColor;
@@ -93,11 +98,13 @@ void TrackSuccessFailPanel::SetDiamondsTexts() {
     const float delay = counter.ScoreAnimationDelayTime, duration = counter.ScoreAnimationTransitionTime;
     const double reward = DiamondReward, balance = GCtrl::instance->global->d;
     StartRoutine(counter.SetTextScoreDelayed(diamondsRewardValueText, {0, reward}, delay, duration));
-    StartRoutine(counter.SetTextScoreDelayed(diamondsOverallValueText, {balance - reward, balance}, 2 * delay, duration));
+    StartRoutine(counter.SetTextScoreDelayed(diamondsOverallValueText, {balance - reward, balance}, 2 * delay,
+                                             duration));
 }
 
 void TrackSuccessFailPanel::InitNextLevelButton() {
-    const int chapter = GCtrl::instance->TrackModeChapterChosen, level = GCtrl::instance->TrackModeLevelChosen;
+    const int chapter = GCtrl::instance->TrackModeChapterChosen,
+              level = GCtrl::instance->TrackModeLevelChosen;
     LevelChoice next = FindNextLevelOnNormalNotCompleted(chapter, level);
     if (!next) next = FindNextLevelDifficultyNotCompleted(chapter, level);
     if (!next) next = FindNextLevelDifficultyNotCompleted(chapter, 0);
@@ -106,8 +113,9 @@ void TrackSuccessFailPanel::InitNextLevelButton() {
     if (!Success || !next) return;
     nextLevelButton->label->SetText(ChapterAndLevel(next.chapter, next.level) + InBrackets(next.difficulty));
     nextLevelButton->onClick.Clear();
-    nextLevelButton->onClick.Add(
-        [next] { ScreenCtrl::instance->ChapterLevelInitDifficultyAction(next.chapter, next.level, next.difficulty); });
+    nextLevelButton->onClick.Add([next] {
+        ScreenCtrl::instance->ChapterLevelInitDifficultyAction(next.chapter, next.level, next.difficulty);
+    });
 }
 
 LevelChoice TrackSuccessFailPanel::FindNextLevelOnNormalNotCompleted(int chapter, int level) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "track/rooms/TileMotion.h"
 #include "engine/math/Quat.h"
+#include "track/rooms/TileMotion.h"
 
 namespace vantoro {
 

@@ -29,7 +29,8 @@ bool CheckIfVehicleIntersectAnyAddedInstantiatedRoomBounds(Vec3 vehiclePosition,
 /// Whether the ray meets a tile sphere of the rooms, with the increase added to every radius.
 bool CheckRayIntersectWithAddedTileSphereBounds(const Ray& ray, float rayLength,
                                                 float additionalIntersectWidthIncrease,
-                                                std::span<const LevelRoomAdded> rooms, SphereList& boundSphereList,
+                                                std::span<const LevelRoomAdded> rooms,
+                                                SphereList& boundSphereList,
                                                 const TileTypeBounds& tileTypeBoundsDictionary);
 
 }  // namespace LevelControllerBounds

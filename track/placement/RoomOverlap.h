@@ -16,7 +16,8 @@ public:
     bool CheckRoomIntersection(const LevelRoomAdded& candidate, std::span<const LevelRoomAdded> earlier,
                                int NumberOfPastRoomsToCheckIntersections, float TileSize);
     /// Every tile against every tile of every room.
-    bool CheckLevelRoomAddedIntersectTiles(const LevelRoomAdded& candidate, std::span<const LevelRoomAdded> rooms);
+    bool CheckLevelRoomAddedIntersectTiles(const LevelRoomAdded& candidate,
+                                           std::span<const LevelRoomAdded> rooms);
 
 private:
     using Joint = std::optional<BoundingSphere>;

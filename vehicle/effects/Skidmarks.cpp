@@ -42,13 +42,15 @@ void Skidmarks::OnCreate() {
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex) {
     if (!(intensity >= 0)) return kNoMark;
     const bool continues = lastIndex != kNoMark;
-    if (continues && (pos - skidmarks.at(lastIndex).Pos).SqrLength() < MIN_DISTANCE * MIN_DISTANCE) return lastIndex;
+    if (continues && (pos - skidmarks.at(lastIndex).Pos).SqrLength() < MIN_DISTANCE * MIN_DISTANCE)
+        return lastIndex;
 
     const int slot = std::exchange(markIndex, (markIndex + 1) % MAX_MARKS);
-    MarkSection& current = skidmarks[slot] = {.Pos = pos + normal * GROUND_OFFSET,
-                                              .Normal = normal,
-                                              .Intensity = static_cast<std::uint8_t>(Clamp01(intensity) * 255),
-                                              .LastIndex = lastIndex};
+    MarkSection& current =
+        skidmarks[slot] = {.Pos = pos + normal * GROUND_OFFSET,
+                           .Normal = normal,
+                           .Intensity = static_cast<std::uint8_t>(Clamp01(intensity) * 255),
+                           .LastIndex = lastIndex};
     if (continues) {
         JoinSections(skidmarks[lastIndex], current);
         WriteQuad(slot, skidmarks[lastIndex], current);
@@ -79,13 +81,17 @@ void Skidmarks::WriteQuad(int slot, const MarkSection& last, const MarkSection& 
         data.normals[vertex] = section.Normal;
         data.tangents[vertex] = section.Tangent;
         data.colors[vertex] = {255, 255, 255, section.Intensity};
-        data.uvs[0][vertex] = {right ? 1.f : 0.f, SetUVsWithDistanceValue ? section.uvPos : front ? 1.f : 0.f};
+        data.uvs[0][vertex] = {right ? 1.f : 0.f, SetUVsWithDistanceValue ? section.uvPos
+                                                  : front                 ? 1.f
+                                                                          : 0.f};
     }
 }
 
 void Skidmarks::MakeAllMarksConvergeIntoPoint() { std::ranges::fill(marksMesh->Edit().vertices, Vec3{}); }
 
-void Skidmarks::MakeAllMarksTransparent() { std::ranges::fill(marksMesh->Edit().colors, Color32{255, 255, 255, 0}); }
+void Skidmarks::MakeAllMarksTransparent() {
+    std::ranges::fill(marksMesh->Edit().colors, Color32{255, 255, 255, 0});
+}
 
 void Skidmarks::OnOriginShift(Vec3 offset) {
     for (Vec3& vertex : marksMesh->Edit().vertices) vertex += offset;
