@@ -1,33 +1,28 @@
-// Pass 0 thresholds and shrinks, 1 blurs down, 2 blurs up and 3 combines. The combining pass also does the
-// outline effect's work when that comes before it, which saves a pass over the whole screen.
+// Pass 0 keeps what is bright, 1 blurs down, 2 blurs up, and 3 gives the glow that is laid over the picture.
 #include "include/screen.glsl"
 
 #ifdef FRAGMENT
-#include "include/contour.glsl"
-uniform sampler2D _BloomTex;
 uniform vec2 _ThresholdParams;
 uniform float _Spread, _BloomIntensity;
+uniform vec4 _OutlineBackground;
 
-vec4 FourAround(float texels) {
-    vec2 one = uSourceTexel * texels, other = vec2(one.x, -one.y);
-    return 0.25 * (texture(uSource, vUv + one) + texture(uSource, vUv - one) + texture(uSource, vUv + other) +
-                   texture(uSource, vUv - other));
-}
+vec3 At(vec2 texels) { return texture(uSource, vUv + texels * uSourceTexel).rgb; }
 
 void main() {
 #if PASS == 0
-    // These four smooth samples weigh all sixteen pixels alike, so thin lines do not flicker.
-    vec4 scene = FourAround(1.0);
-    vec3 color = scene.rgb * (1.0 - WashOver(scene));
-    float peak = max(color.r, max(color.g, color.b));
-    outColor = vec4(color * max(peak * _ThresholdParams.x + _ThresholdParams.y, 0.0) / (peak + 0.001), 1.0);
+    // A style's bright background is paper, and must not shine.
+    vec3 paper = _OutlineBackground.rgb * _OutlineBackground.a;
+    vec3 color = max(At(vec2(0.0)) - paper, 0.0);
+    float brightness = dot(color, vec3(0.45, 0.45, 0.2));
+    color *= max(brightness * _ThresholdParams.x + _ThresholdParams.y, 0.0) / (brightness + 0.001);
 #elif PASS == 1
-    outColor = FourAround(_Spread);
+    vec2 one = vec2(_Spread), other = vec2(_Spread, -_Spread);
+    vec3 color = (At(one) + At(-one) + At(other) + At(-other)) * 0.25;
 #elif PASS == 2
-    outColor = FourAround(_Spread * 0.6);
+    vec3 color = (At(vec2(_Spread * 0.3)) + At(vec2(-_Spread * 0.3))) * 0.5;
 #else
-    vec3 color = Contoured(), glow = texture(_BloomTex, vUv).rgb * _BloomIntensity;
-    outColor = vec4(color + glow * (1.0 - color * 0.6), 1.0);
+    vec3 color = At(vec2(0.0)) * _BloomIntensity;
 #endif
+    outColor = vec4(color, 0.0);
 }
 #endif

@@ -10,7 +10,7 @@ uniform float _Outline;  // The strength of its lines in the outline styles.
 #ifdef EDGE_PASS
 #ifdef VERTEX
 void main() {
-    vec3 color = mix(mix(_Color.rgb * 1.2 + 0.15, _OutlineColor.rgb, 0.35), _OutlineColor.rgb, _OutlineWash);
+    vec3 color = mix(mix(_Color.rgb * 1.2 + 0.15, _OutlineColor.rgb, 0.35), _OutlineColor.rgb, Wash());
     PlaceLine(ToWorld(aPosition), NormalToWorld(aNormal), NormalToWorld(OtherFaceNormal()),
               vec4(color, _Outline), 0.3);
 }

@@ -33,61 +33,76 @@ void main() {
 #else
 void main() {
     float glow = Saturate(1.0 - 2.0 * length(gl_PointCoord - 0.5));
-    outColor = vec4(vStar * glow * 1.3, 0.0);
+    outColor = vec4(vStar * glow * 1.5, 0.0);
 }
 #endif
 
 #else
-VARYING vec4 vHeights;   // The elevation; the same scaled for the glow; and within each curtain, 0 to 1.
+// Pass 0 is the sky above the horizon, and pass 1 the plainer depth below it.
+VARYING float vFromHorizon;
+#if PASS == 0
+VARYING vec2 vHeights;   // Within each curtain, 0 to 1.
 VARYING vec3 vCurtains;  // The brightness of each, and the phase of their rays.
+#else
+VARYING vec3 vDepths;
+#endif
 
 #ifdef VERTEX
-float Wave(vec2 around, vec2 heading, float frequency, float speed) {
+float Wave(vec2 heading, float frequency, float speed) {
+    vec2 around = aPosition.xz / max(length(aPosition.xz), 0.001);
     return sin(dot(around, heading) * frequency + uTime * speed);
 }
 
-void main() {
+#if PASS == 0
+void HangCurtains(float swell) {
     float y = aPosition.y;
-    vec2 around = aPosition.xz / max(length(aPosition.xz), 0.001);
-    bool above = y >= 0.0;
-    float swell = Wave(around, vec2(0.8, 0.6), above ? _TopSinFrequency : _BottomSinFrequency, 0.21);
-    vec2 limits = above ? _ExponentTopLim : _ExponentBottomLim;
-    float steepness = mix(limits.x, limits.y, swell * 0.5 + 0.5);
+    float hem = 0.08 + 0.04 * Wave(vec2(1.0, 0.3), 4.3, 0.13) + 0.018 * Wave(vec2(0.5, -0.9), 9.0, -0.23);
+    float highHem = 0.24 + 0.1 * Wave(vec2(-0.7, 0.7), 3.4, -0.09) + 0.025 * Wave(vec2(0.9, 0.4), 8.0, 0.17);
+    vHeights = vec2((y - hem) / 0.27, (y - highHem) / 0.4);
 
-    float hem = 0.075 + 0.04 * Wave(around, vec2(1.0, 0.3), 4.3, 0.13) + 0.018 * Wave(around, vec2(0.5, -0.9), 9.0, -0.23);
-    float highHem = 0.22 + 0.1 * Wave(around, vec2(-0.7, 0.7), 3.4, -0.09) + 0.025 * Wave(around, vec2(0.9, 0.4), 8.0, 0.17);
-    vHeights = vec4(y, y * steepness, (abs(y) - hem) / 0.27, (abs(y) - highHem) / 0.4);
+    vec2 patches = 0.52 + 0.48 * vec2(Wave(vec2(0.9, -0.4), 3.7, 0.1) * 0.7 + swell * 0.3,
+                                      Wave(vec2(0.6, 0.8), 2.9, -0.08));
+    float phase = Wave(vec2(1.0, 0.0), 1.0, 0.011) * 13.0 + Wave(vec2(0.0, 1.0), 1.0, -0.013) * 11.0 +
+                  Wave(vec2(-0.6, 0.8), 5.0, 0.19) * 1.5 + y * 2.5;
+    vCurtains = vec3(patches * _Intensity * 3.6 / (_ExponentTopLim.x + 3.2), phase);
+}
+#endif
 
-    vec2 patches = 0.55 + 0.45 * vec2(Wave(around, vec2(0.9, -0.4), 3.7, 0.1) * 0.7 + swell * 0.3,
-                                      Wave(around, vec2(0.6, 0.8), 2.9, -0.08));
-    float phase = (around.x + around.y * 0.7) * 9.0 + Wave(around, vec2(-0.6, 0.8), 5.0, 0.19) * 1.7 +
-                  (around.y - around.x) * abs(around.x - around.y) * 2.0 + abs(y) * 2.5;
-    vCurtains = vec3(patches * (above ? 1.0 : 0.2) * _Intensity * 2.2 / (limits.x + 1.6), phase);
+void main() {
+#if PASS == 0
+    float swell = Wave(vec2(0.8, 0.6), _TopSinFrequency, 0.21);
+    vec2 limits = _ExponentTopLim;
+    HangCurtains(swell);
+#else
+    float swell = Wave(vec2(0.8, 0.6), _BottomSinFrequency, 0.21);
+    vec2 limits = _ExponentBottomLim;
+    // Faint clouds, so that a view from above still has something to move against.
+    vec2 clouds = 0.5 + 0.5 * sin(vec2(dot(aPosition, vec3(5.1, 6.3, 2.2)), dot(aPosition, vec3(-2.7, 4.1, 5.4))) + uTime * 0.05);
+    clouds *= clouds * Saturate(-aPosition.y * 3.0);
+    vDepths = mix(_Color1.rgb, _Color3.rgb, Saturate(-aPosition.y * 4.0)) + (_TopColor2.rgb * clouds.x + _TopColor3.rgb * clouds.y) * 0.085;
+#endif
+    vFromHorizon = abs(aPosition.y) * (1.0 + 0.55 * mix(limits.x, limits.y, swell * 0.5 + 0.5));
     gl_Position = AtInfinity(aPosition);
 }
 #else
-// Sharp at the hem, and fading upwards.
-vec2 Curtains(vec2 height) {
-    vec2 rise = clamp(height * 9.0, 0.0, 1.0), fall = clamp(1.0 - height, 0.0, 1.0);
-    return rise * rise * (3.0 - 2.0 * rise) * fall * fall * fall;
+#if PASS == 0
+// Curtains are sharp at the hem, and fade upwards.
+vec3 Backdrop() {
+    vec2 rise = clamp(vHeights * 9.0, 0.0, 1.0), fall = clamp(1.0 - vHeights, 0.0, 1.0);
+    vec2 rays = abs(fract(vCurtains.z * vec2(1.0, 2.63)) - 0.5);
+    vec2 curtains = rise * rise * (3.0 - 2.0 * rise) * fall * fall * fall * vCurtains.xy * (0.72 + dot(rays, vec2(0.7, 0.45)));
+    return _Color1.rgb + mix(_TopColor2.rgb, _TopColor1.rgb, fall.x * fall.x * fall.x) * curtains.x + _TopColor3.rgb * curtains.y;
 }
+#else
+vec3 Backdrop() { return vDepths; }
+#endif
 
 void main() {
-    float away = abs(vHeights.y);
-    float halo = 1.0 / (1.0 + away * (5.0 + away * 26.0));
-    float core = Saturate(1.0 - away * 14.0);
-    vec3 base = mix(_Color3.rgb, _Color1.rgb, Saturate(vHeights.x * 6.0 + 0.5));
-    vec3 color = base + _Color2.rgb * _Intensity * (halo * 0.62 + core * core * core * 0.4);
-
-    vec2 rays = abs(fract(vCurtains.z * vec2(1.0, 2.63)) - 0.5);
-    vec2 curtains = Curtains(vHeights.zw) * vCurtains.xy * (0.72 + rays.x * 0.7 + rays.y * 0.45);
-    color += mix(_TopColor1.rgb, _TopColor2.rgb, Saturate(vHeights.z * 2.0)) * curtains.x + _TopColor3.rgb * curtains.y;
-
+    float halo = _Intensity / (1.0 + vFromHorizon * (17.0 + vFromHorizon * 40.0));
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.754877, 0.569840))) / 255.0;
+    outColor = vec4(Backdrop() + _Color2.rgb * halo + dither, 1.0);
 #ifdef OUTLINED
-    outColor = vec4(color + dither, 0.0);
-#else
-    outColor = vec4(color + dither, 1.0);
+    outColor.a = 0.0;
 #endif
 }
 #endif

@@ -48,13 +48,20 @@ public:
     virtual void BeforeCull(Camera&) {}
 };
 
-/// Reworks a camera's picture. A camera's live effects run in the order they were added to its object:
-/// the scene is then drawn into a temporary texture, and the last effect writes to the screen.
+/// Reworks a camera's picture. A camera's live effects run in the order they were added to its object.
+/// The scene is drawn into a temporary texture only when one of them needs that, and the last such effect
+/// writes to the screen.
 class ImageEffect : public CameraHook {
 public:
-    /// `destination` is null for the screen. Returns false when it drew nothing and left its work to the
-    /// next effect, which then gets the same source.
-    virtual bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) = 0;
+    enum class Work {
+        None,     ///< It would change nothing this frame.
+        InPlace,  ///< It only draws over the picture, so its source and destination are the same.
+        Copy,     ///< It reads the source to fill the destination.
+    };
+
+    virtual Work Needs() const { return Work::Copy; }
+    /// Null stands for the screen.
+    virtual void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) = 0;
 };
 
 }  // namespace vantoro

@@ -10,7 +10,13 @@ class Shader;
 
 // A material's render state lies in its integer properties "_BlendSrc", "_BlendDst", "_ZTest", "_ZWrite"
 // and "_Culling". Without them it is opaque, writes depth and culls back faces.
-enum class BlendFactor { Zero = 0, One = 1, SourceAlpha = 5, OneMinusSourceAlpha = 10 };
+enum class BlendFactor {
+    Zero = 0,
+    One = 1,
+    SourceAlpha = 5,
+    OneMinusSourceColor = 6,
+    OneMinusSourceAlpha = 10
+};
 enum class DepthTest { LessOrEqual = 4, Always = 8 };
 enum class Culling { Off = 0, Back = 2 };
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/frame/FrameDrawer.h"
 #include "engine/render/gl/Shared.h"
 
@@ -47,6 +48,13 @@ void Blit(const std::shared_ptr<RenderTexture>& source, RenderTexture* destinati
 
 void Copy(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
     Blit(source, destination, Drawer().Copier());
+}
+
+std::shared_ptr<RenderTexture> Halve(RenderTexture* source) {
+    const PixelSize size = source ? source->Size() : Display::NativeSize();
+    auto half = RenderTexture::Temporary({{size.width / 2, size.height / 2}});
+    Device::Current().Resample(source, *half);
+    return half;
 }
 
 Image Screenshot() {

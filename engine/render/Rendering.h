@@ -44,6 +44,9 @@ void Blit(const std::shared_ptr<RenderTexture>& source, RenderTexture* destinati
           int pass = 0);
 void Copy(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination);
 
+/// A temporary texture of half the size. A null source is the screen.
+std::shared_ptr<RenderTexture> Halve(RenderTexture* source);
+
 /// Draws the scene as it stands and reads it back at the window's size. Empty when there is no GL.
 Image Screenshot();
 /// Waits until the GPU has done all it was given: for timing.

@@ -5,11 +5,10 @@
 
 namespace vantoro {
 
-bool ChromaticAberration::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
+void ChromaticAberration::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
     material->SetFloat("_ChromaticAberration", chromaticAberration * 0.01f);
     material->SetFloat("_Center", onTheScreenEdges ? 0.5f : 0);
     Rendering::Blit(source, destination, *material);
-    return true;
 }
 
 }  // namespace vantoro

@@ -11,7 +11,7 @@ public:
     float chromaticAberration = 1;  ///< Hundredths of the screen.
     bool onTheScreenEdges = true;   ///< Else it grows from the bottom left corner.
 
-    bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
+    void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
 };
 
 }  // namespace vantoro

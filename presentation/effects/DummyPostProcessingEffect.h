@@ -8,9 +8,8 @@ namespace vantoro {
 /// Passes the picture on unchanged: shows what an image effect costs by merely being there.
 class DummyPostProcessingEffect : public ImageEffect {
 public:
-    bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override {
+    void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override {
         Rendering::Copy(source, destination);
-        return true;
     }
 };
 

@@ -11,18 +11,14 @@ public:
     int blurIterations = 2;  ///< One more than the number of halvings.
     std::shared_ptr<Material> fastBloomMaterial;
 
-    /// The next Render also does the outline effect's work, with this material's values.
-    void OutlineWith(std::shared_ptr<Material> material) { outline = std::move(material); }
-    bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
+    Work Needs() const override { return Work::InPlace; }
+    void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
 
 private:
     enum Pass { kThreshold, kBlurDown, kBlurUp, kCombine };
 
-    /// Into a new texture of `times / over` the size.
-    std::shared_ptr<RenderTexture> Resample(const std::shared_ptr<RenderTexture>& from, int times, int over,
-                                            Pass pass) const;
-
-    std::shared_ptr<Material> outline;
+    /// Into a new texture of twice the size when blurring up, and else of half.
+    std::shared_ptr<RenderTexture> Resample(const std::shared_ptr<RenderTexture>& from, Pass pass) const;
 };
 
 }  // namespace vantoro

@@ -6,12 +6,10 @@
 
 namespace vantoro {
 
-bool SmokeImageEffect::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
-    if (!lightsTexture) return false;
+void SmokeImageEffect::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
     if (!_material) _material = Material::Create(shader);
     _material->SetTexture("_LightsTex", lightsTexture);
     Rendering::Blit(source, destination, *_material);
-    return true;
 }
 
 }  // namespace vantoro

@@ -12,7 +12,8 @@ public:
     std::shared_ptr<Shader> shader;
     std::shared_ptr<RenderTexture> lightsTexture;  ///< Set by SmokeCameraScript.
 
-    bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
+    Work Needs() const override { return lightsTexture ? Work::Copy : Work::None; }
+    void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
     void OnDisable() override { _material.reset(); }
 
 private:

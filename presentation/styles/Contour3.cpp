@@ -3,8 +3,6 @@
 #include "core/GCtrl.h"
 #include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
-#include "presentation/effects/FastMobileBloom.h"
-#include "presentation/styles/CameraEffectsScript.h"
 #include "vehicle/HoverCarControlCustom3.h"
 
 namespace vantoro {
@@ -26,18 +24,19 @@ void Contour3::OutlineMeshes(bool on) {
     if (cam) cam->drawEdges = on;
     GlobalValues().SetKeyword("OUTLINED", on);
     GlobalValues().SetColor("_OutlineColor", _lineColorColorBased);
-    GlobalValues().SetFloat("_OutlineWash", on ? backgroundColor.a : 0);
+    GlobalValues().SetColor("_OutlineBackground", on ? backgroundColor : kClear);
 }
 
-bool Contour3::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
+// A style with no background and no ink for found edges is drawn by the meshes alone.
+ImageEffect::Work Contour3::Needs() const {
+    const bool colors = colorSensitivity > 0 && (backgroundColor.a > 0 || _lineColorColorBased.a > 0);
+    return colors || depthSensitivity > 0 ? Work::Copy : Work::None;
+}
+
+void Contour3::Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) {
     SetColorInputs();
     SetDepthInputs();
-    if (const auto& bloom = cameraEffectsScript->fastMobileBloom; bloom->IsLive()) {
-        bloom->OutlineWith(_material);
-        return false;
-    }
     Rendering::Blit(source, destination, *_material);
-    return true;
 }
 
 void Contour3::SetColorInputs() {

@@ -5,7 +5,6 @@
 
 namespace vantoro {
 
-class CameraEffectsScript;
 class Shader;
 class Texture;
 
@@ -26,7 +25,6 @@ public:
 
     Ref<Camera> cam;
     std::shared_ptr<Shader> _shader;
-    Ref<CameraEffectsScript> cameraEffectsScript;
 
     /// Made from the shader when first asked for.
     const std::shared_ptr<Material>& GetMaterial();
@@ -34,7 +32,8 @@ public:
     void OnUpdate(float deltaTime) override;
     void OnDisable() override;
     void BeforeCull(Camera& camera) override;
-    bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
+    Work Needs() const override;
+    void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override;
 
 private:
     void OutlineMeshes(bool on);

@@ -100,7 +100,6 @@ void AddImageEffects(CameraEffectsScript& effects, Camera& camera) {
     effects.contour = AddDisabled<Contour3>(object);
     effects.contour->cam = camera;
     effects.contour->_shader = Shader::Load("contour");
-    effects.contour->cameraEffectsScript = effects;
 
     effects.fastMobileBloom = AddDisabled<FastMobileBloom>(object);
     effects.fastMobileBloom->fastBloomMaterial = Material::Create(Shader::Load("bloom"));

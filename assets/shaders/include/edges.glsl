@@ -3,7 +3,10 @@
 #pragma edges
 #pragma keywords OUTLINED
 uniform vec4 _OutlineColor;
-uniform float _OutlineWash;  // How much of the picture the style's background replaces.
+uniform vec4 _OutlineBackground;
+
+// How much of the picture the style's background replaces: its lines then keep to one colour.
+float Wash() { return _OutlineBackground.a; }
 
 #ifdef EDGE_PASS
 uniform float uLineWidth;

@@ -1,5 +1,7 @@
 #include "engine/render/frame/FrameDrawer.h"
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ReflectionProbe.h"
@@ -47,36 +49,31 @@ void FrameDrawer::CallHooks(Camera& camera) {
         auto* hook = dynamic_cast<CameraHook*>(&component);
         if (!hook || !hook->IsLive()) return;
         hook->BeforeCull(camera);
-        if (auto* effect = dynamic_cast<ImageEffect*>(hook)) effects.push_back(effect);
+        auto* effect = dynamic_cast<ImageEffect*>(hook);
+        if (effect && effect->Needs() != ImageEffect::Work::None) effects.push_back(effect);
     });
 }
 
 void FrameDrawer::DrawToScreen(Camera& camera, Overlay* underEffects, int samples) {
-    const bool scaled = Display::Size() != Display::NativeSize();
-    const bool direct = effects.empty() && !scaled && samples == 0 && !camera.depthTexture;
-    const auto picture = direct ? nullptr : RenderTexture::Temporary({Display::Size(), true});
-    mainPass.Draw(camera, picture.get(), samples);
+    // Every copy of the whole picture is dear, so it goes to the window as early as it can.
+    int copiesLeft =
+        static_cast<int>(std::ranges::count(effects, ImageEffect::Work::Copy, &ImageEffect::Needs));
+    if (Display::Size() != Display::NativeSize()) ++copiesLeft;
+    const bool direct = copiesLeft == 0 && samples == 0 && !camera.depthTexture;
+    const auto scene = direct ? nullptr : RenderTexture::Temporary({Display::Size(), true});
+    mainPass.Draw(camera, scene.get(), samples);
     if (underEffects) DrawOverlay(*underEffects, Display::Size());
-    if (direct) return;
-    if (effects.empty()) return Blit(picture, nullptr, *copier, 0);
 
-    GlobalValues().SetTexture("uSceneDepth", picture->Depth());
-    if (scaled) device.screen = RenderTexture::Temporary({Display::Size()});
-    RunEffects(picture);
-    if (const auto small = std::exchange(device.screen, nullptr)) Blit(small, nullptr, *copier, 0);
-}
-
-void FrameDrawer::RunEffects(std::shared_ptr<RenderTexture> picture) {
+    GlobalValues().SetTexture("uSceneDepth", scene ? scene->Depth() : nullptr);
+    auto picture = scene;
     for (ImageEffect* effect : effects) {
-        const bool last = effect == effects.back();
-        const auto result = last ? nullptr : RenderTexture::Temporary({picture->Size()});
-        bool drew = false;
-        Guarded([&] { drew = effect->Render(picture, result.get()); });
-        if (drew)
-            picture = result;
-        else if (last)
-            Blit(picture, nullptr, *copier, 0);
+        auto result = picture;
+        if (effect->Needs() == ImageEffect::Work::Copy)
+            result = --copiesLeft == 0 ? nullptr : RenderTexture::Temporary({Display::Size()});
+        Guarded([&] { effect->Render(picture, result.get()); });
+        picture = result;
     }
+    if (picture) Blit(picture, nullptr, *copier, 0);
 }
 
 void FrameDrawer::Blit(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination,

@@ -23,7 +23,7 @@ private:
     void DrawCameras(Camera& main, Overlay* underEffects, int samples);
     void CallHooks(Camera& camera);
     void DrawToScreen(Camera& camera, Overlay* underEffects, int samples);
-    void RunEffects(std::shared_ptr<RenderTexture> picture);
+
     void DrawOverlay(Overlay& overlay, PixelSize size);
     void Housekeep();
 

@@ -8,12 +8,11 @@
 namespace vantoro {
 namespace {
 
-MeshData Dome() {
-    // Degrees above the horizon: closest where a sky has its detail.
-    constexpr float kRings[] = {-90, -55, -30, -12, 0, 10, 22, 36, 52, 70, 90};
+/// Through rings at these degrees above the horizon.
+MeshData Dome(std::initializer_list<float> rings) {
     constexpr int kAround = 64;
     MeshData data{.subMeshes = {{}}};
-    for (const float elevation : kRings)
+    for (const float elevation : rings)
         for (int i = 0; i < kAround; ++i)
             data.vertices.push_back(Quat::Euler({-elevation, 360.f * static_cast<float>(i) / kAround, 0}) *
                                     kForward);
@@ -37,11 +36,16 @@ MeshData Stars() {
 
 }  // namespace
 
-SkyDome::SkyDome() : dome(Mesh::Create(Dome())), stars(Mesh::Create(Stars())) {}
+SkyDome::SkyDome()
+    : above(Mesh::Create(Dome({0, 12, 28, 48, 70, 90}))),
+      below(Mesh::Create(Dome({-90, -72, -55, -40, -26, -12, 0}))),
+      stars(Mesh::Create(Stars())) {}
 
 void SkyDome::Draw(const Material& sky) {
-    Device::Current().Use(sky);
-    Device::Current().Draw(*dome, MeshPart::All);
+    for (int pass = 0; Mesh * half : {above.get(), below.get()}) {
+        Device::Current().Use(sky, pass++);
+        Device::Current().Draw(*half, MeshPart::All);
+    }
 }
 
 void SkyDome::DrawStars(const Material& sky) {

@@ -60,7 +60,8 @@ std::vector<Vertex> FindCreases(const MeshData& data) {
     std::vector<Vertex> ends;
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
         const Side &one = sides[i], &other = sides[i + 1];
-        if (one.key != other.key || Dot(one.normal, other.normal) > kFlatEnough) continue;
+        if (one.key != other.key) continue;
+        if (Dot(one.normal, other.normal) > kFlatEnough && one.from.uv0.z == other.from.uv0.z) continue;
         if (one.from.uv0.z >= other.from.uv0.z)
             AppendLine(one, other.normal, ends);
         else

@@ -24,6 +24,7 @@ GLenum ToGl(BlendFactor factor) {
     switch (factor) {
         case BlendFactor::Zero: return GL_ZERO;
         case BlendFactor::SourceAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSourceColor: return GL_ONE_MINUS_SRC_COLOR;
         case BlendFactor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
         default: return GL_ONE;
     }
@@ -100,10 +101,18 @@ void Device::HandOver() {
 }
 
 void Device::DrawInto(RenderTexture* target) {
-    if (!target) target = screen.get();
     const PixelSize size = target ? target->Size() : Display::NativeSize();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->Framebuffer() : 0);
     glViewport(0, 0, size.width, size.height);
+}
+
+void Device::Resample(RenderTexture* source, RenderTexture& destination) {
+    const PixelSize from = source ? source->Size() : Display::NativeSize(), to = destination.Size();
+    const GLuint read = source ? source->Framebuffer() : 0;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.Framebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
 }
 
 void Device::ClearDepth() {

@@ -32,6 +32,8 @@ public:
 
     /// Null is the screen.
     void DrawInto(RenderTexture* target);
+    /// Scales one into the other, smoothly. A null source is the window.
+    void Resample(RenderTexture* source, RenderTexture& destination);
     void ClearDepth();
     void ClearColor(Color color);
 
@@ -46,8 +48,6 @@ public:
     /// when it first shows. `targetKind` tells targets apart. Returns false when there was nothing to do.
     bool Rehearse(const Material& material, int pass, unsigned targetKind);
 
-    /// Stands in for the window while the picture is drawn smaller than that.
-    std::shared_ptr<RenderTexture> screen;
     FrameStatistics statistics;
 
 private:

@@ -200,14 +200,14 @@ TEST_F(Render, DarkensWhatLiesInAShadowOrUnderAProjector) {
 TEST_F(Render, RunsEffectsInOrderAndTheOverlayBeforeOrAfterThem) {
     static std::string calls;
     struct Effect : ImageEffect {
-        Effect(char name, bool draws) : name(name), draws(draws) {}
-        bool Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override {
-            calls += name;
-            if (draws) Rendering::Copy(source, destination);
-            return draws;
+        Effect(char name, Work work) : name(name), work(work) {}
+        Work Needs() const override { return work; }
+        void Render(const std::shared_ptr<RenderTexture>& source, RenderTexture* destination) override {
+            calls += destination ? name : static_cast<char>(std::toupper(name));
+            if (work == Work::Copy) Rendering::Copy(source, destination);
         }
         char name;
-        bool draws;
+        Work work;
     };
     struct Interface : Overlay {
         bool BeforeImageEffects() const override { return before; }
@@ -216,14 +216,16 @@ TEST_F(Render, RunsEffectsInOrderAndTheOverlayBeforeOrAfterThem) {
     } interface;
 
     Show(Flat(kRed), {0, 0, 4});
-    camera->GetObject().Add<Effect>('a', true);
-    camera->GetObject().Add<Effect>('x', true).SetEnabled(false);
-    camera->GetObject().Add<Effect>('b', false);
+    using enum ImageEffect::Work;
+    for (const auto& [name, work] :
+         {std::pair{'a', Copy}, {'b', InPlace}, {'c', Copy}, {'x', None}, {'d', InPlace}})
+        camera->GetObject().Add<Effect>(name, work);
+    camera->GetObject().Add<Effect>('y', Copy).SetEnabled(false);
     Rendering::SetOverlay(&interface);
     EXPECT_THAT(PixelAt(), Is(kRed));
     interface.before = true;
     EXPECT_THAT(PixelAt(), Is(kRed));
-    EXPECT_EQ(calls, "abiiab");
+    EXPECT_EQ(calls, "abCDiiabCD") << "capitals drew to the screen";
 }
 
 TEST_F(Render, NamesTheShaderThatFails) {
