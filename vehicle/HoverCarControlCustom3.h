@@ -9,12 +9,14 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "vehicle/effects/AudioFragment.h"
 
 namespace vantoro {
 
 class AudioSource;
 class MeshRenderer;
+class ParticleEmitter;
 class Projector;
 class RigidBody;
 
@@ -27,7 +29,7 @@ std::string NameOf(WheelVisualYPositionCalculation rule);
 
 /// The vehicle: it floats on four hover points, accelerates by itself, turns as the player steers and
 /// explodes on a hard hit. Lengths are world units, times seconds, angles degrees; its forces are
-/// accelerations. The body of the class is in hover/, one file for each concern.
+/// accelerations. The body of the class is in hover/ and effects/, one file for each concern.
 class HoverCarControlCustom3 : public Component {
 public:
     /// The order of the hover points and the wheels.
@@ -57,6 +59,10 @@ public:
     /// Shows or hides the vehicle and its shadow.
     void SetMREnabled(bool enable);
 
+    using AudioFragmenList = std::vector<AudioFragment>;
+    /// Finds the first fragment from `startIndex` on whose window holds the value, or leaves `index` alone.
+    static bool AudioSequenceGetIndex(const AudioFragmenList& audioFragmentList, float normalizedVal,
+                                      int startIndex, int& index);
     void PlayExplosionSound();
     void DisableTireScreenAudioIfItIsOn();
     void DisableEngineAudioIfItIsOn();
@@ -118,8 +124,34 @@ public:
     int deathImpulseFramesToCount = 5;
     static inline float AccelerateArrowCoef = 30;
 
-    // Effects.
-    float SmokeRateOverDistanceMultiplier = 3;
+    // The explosion: fragments of the body's mesh, and the blast.
+    Ref<ParticleEmitter> CollisionDeathPS, CollisionDeathPS2;
+    int CollisionDeathPSEmitAmount = 700;
+    Ref<MeshRenderer> vehicleMeshFilter;
+    Ref<SceneObject> vehicleRendererTransform;
+
+    // Tyre smoke. Here and below, thresholds are of the slip: the sideways acceleration that grip supplies.
+    Template TireSmokePSTemplate;
+    bool TireSmokeForRearWheels = false, TireSmokeForFrontWheels = false;
+    Ref<SceneObject> LeftForwardTireSmokeParent, RightForwardTireSmokeParent, LeftFBackwardTireSmokeParent,
+        RightBackwardTireSmokeParent;
+    Ref<ParticleEmitter> LeftForwardTireSmokePS, RightForwardTireSmokePS, LeftBackwardTireSmokePS,
+        RightBackwardTireSmokePS;
+    float SmokeRateOverDistanceMultiplier = 3, SmokeScaleMultiplier = 1, TireSmokeForceThreshold = 1;
+
+    // Tyre marks, the speed trail and fireflies.
+    Vec2 TireSkidsForceThresholds;  ///< For the faintest mark, and the strongest.
+    float SkidMarkForwardForecastTime = 0.05f, SpeedTrailSkidMarkForwardForecastTime = 0.05f;
+    float SpeedTrailYCenterWheelOffsetMultiplier = 0;  ///< Wheel radii above the wheel's centre.
+    float SpeedTrailSlipReductionForceMaxTreshold = 0, SpeedTrailForwardVelocityMinThreshold = 0;
+    Curve SpeedTrailCameraZoomConnectionCurve;  ///< Opacity over the camera's normalised height.
+    PerCorner<int> lastSkidArray{-1, -1, -1, -1}, lastSpeedTrailSkidArray{-1, -1, -1, -1};
+    Ref<ParticleEmitter> FireflyPS;
+    Curve FireflyEmissionVSVelocityCurve;  ///< Each second, over the share of MaxPossibleVelocity.
+
+    // Sounds.
+    AudioFragmenList EngineSoundSequence;
+    Vec2 slipForceNormalizeLimits{0, 30}, TireScreechAudioPitchRange;  ///< At no screech, and at full.
 
     // This frame's commands.
     bool autoaccelerate = false;
@@ -198,6 +230,25 @@ private:
 
     // Impacts.cpp
     void Explode();
+    void BurstIntoFragments();
+
+    // Emitters.cpp
+    void InitializeTireSmoke();
+    ParticleEmitter* MakeTireSmoke(SceneObject& parent) const;
+    void SmokeIfSliding(float slip);
+    void SetTireSmoke(bool active);
+    void SetFireflyPS();
+
+    // Marks.cpp
+    void LayMarks(float slip, float step);
+    Vec3 TyreContact(int corner) const;
+    void ExtendSpeedTrail(int corner, float slip, float intensity);
+    void FadeSpeedTrail(bool hidden, float cameraHeight, float step);
+
+    // Sounds.cpp
+    void UpdateEngineSound(float step);
+    void PlayEngineFragments(float value);
+    void UpdateTireScreechSound(float SlipReductionForceMagnitude, float step);
 
     Vec3 right, up, forward;  // The vehicle's own directions in this physics step.
     int m_layerMask = 0;
@@ -213,6 +264,7 @@ private:
     PerCorner<float> WheelsYUnclamped{};
     PerCorner<Quat> wheelRestRotations;
     float WheelYVelocity = 0, wheelSpin = 0, currentForwardWheelAngle = 0;
+    float airPitch = 0, prevPitchNormalized = 0;  // The engine's load, and the value that picks its sound.
 };
 
 }  // namespace vantoro

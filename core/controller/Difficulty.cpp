@@ -50,7 +50,7 @@ void GCtrl::ResolveShaderProperties() {
     fracturePropertyIds.clear();
     for (const FractureProperty& property : kFractureProperties)
         fracturePropertyIds.push_back(PropertyId(property.name));
-    SpeedTrailShaderColorVarId = PropertyId("_Color");
+    SpeedTrailShaderColorVarId = PropertyId("_TrailColor");
 }
 
 void GCtrl::SetDifficultyAccordingToSettings(GameMode mode) {

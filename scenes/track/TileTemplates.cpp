@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "scenes/effects/ParticleEffects.h"
 #include "track/live/LevelControllerMaterials.h"
 #include "track/live/TrackTileTypeComponent.h"
 #include "track/pickups/DiamondExplosionScript.h"
@@ -79,7 +80,12 @@ Template DiamondTemplate(float triggerRadius) {
 }
 
 Template DiamondExplosionTemplate() {
-    return {"DiamondExplosion", [](SceneObject& object) { object.Add<DiamondExplosionScript>(); }};
+    return {"DiamondExplosion", [](SceneObject& object) {
+                // The pickup shrinks the burst to a ninth of the diamond; its effect is measured in diamonds.
+                ParticleEmitter& effect = AddParticleEffect(object.AddChild("Effect"), "pickup");
+                effect.GetTransform().SetLocalScale(kOne * 9);
+                object.Add<DiamondExplosionScript>().ps = effect;
+            }};
 }
 
 }  // namespace vantoro

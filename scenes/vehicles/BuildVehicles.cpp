@@ -3,9 +3,9 @@
 #include "engine/assets/Data.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "presentation/music/GameSounds.h"
 #include "scenes/MainScene.h"
 #include "scenes/VehicleCatalogue.h"
+#include "scenes/effects/VehicleEffects.h"
 #include "scenes/vehicles/Handling.h"
 #include "scenes/vehicles/VehicleLook.h"
 #include "vehicle/HoverCarControlCustom3.h"
@@ -24,21 +24,13 @@ void AddCameraTargets(HoverCarControlCustom3& controller) {
     controller.LookAtTransformFirstPerson = add("Look at, first person", {0, 0.7f, 1.2f});
 }
 
-void AddSounds(HoverCarControlCustom3& controller) {
-    SceneObject& vehicle = controller.GetObject();
-    controller.ExplosionAudioSource = GameSounds::AddSource(vehicle, "explosion");
-    controller.TireScreechAudioSource = GameSounds::AddSource(vehicle, "screech", true);
-    controller.EngineAudioSource = GameSounds::AddSource(vehicle, "", true);
-    controller.EngineAudioSource2 = GameSounds::AddSource(vehicle, "", true);
-}
-
 void BuildVehicle(SceneObject& vehicle, const VehicleInfo& entry, const Data& handling) {
     vehicle.tag = Tags::kVehicle;
     vehicle.layer = Layers::kVehicle;
     HoverCarControlCustom3& controller = AddHandling(vehicle, handling);
     AddVehicleLook(controller, entry);
     AddCameraTargets(controller);
-    AddSounds(controller);
+    AddVehicleEffects(controller);
 }
 
 /// Only lends its radius to penetration tests, so it is never live.
@@ -61,6 +53,7 @@ void BuildVehicles(GCtrl& game) {
     });
     game.vehicleManager = manager;
     game.sphereColliderUtility = MakeProbe();
+    BuildMarks(game);
 }
 
 }  // namespace vantoro

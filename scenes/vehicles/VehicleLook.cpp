@@ -1,13 +1,12 @@
 #include "scenes/vehicles/VehicleLook.h"
 
-#include <algorithm>
-
 #include "core/Layers.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Data.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
-#include "presentation/utility/ProjectorDirectionScript.h"
 #include "vehicle/HoverCarControlCustom3.h"
 #include "vehicle/catalogue/VehicleInfo.h"
 
@@ -16,20 +15,42 @@ namespace {
 
 using Controller = HoverCarControlCustom3;
 
-/// A box whose top is `taper` times as large as its base.
-std::shared_ptr<Mesh> Block(Vec3 center, Vec3 size, float taper = 1) {
-    MeshData data{.subMeshes = {{}}};
-    for (const Vec3 out : {kRight, kUp, kForward, -kRight, -kUp, -kForward}) {
-        const Vec3 across{out.y, out.z, out.x}, along = Cross(out, across);
-        const int first = static_cast<int>(data.vertices.size());
-        for (const Vec3 corner :
-             {out - across - along, out + across - along, out + across + along, out - across + along})
-            data.vertices.push_back(center +
-                                    corner * size * (corner.y > 0 ? Vec3{taper, 1, taper} : kOne) / 2);
-        for (const int index : {0, 1, 2, 0, 2, 3}) data.subMeshes[0].push_back(first + index);
+/// The models stand on the road, which at driving height is this far below the vehicle's origin.
+constexpr float kRideHeight = 0.7f;
+
+/// The bake leaves one mesh in the folder for each material that the part uses.
+void ShowMeshes(Controller& controller, SceneObject& object, const std::string& folder) {
+    for (const std::string material : {"vehicle_paint", "vehicle_wheel", "vehicle_glass", "vehicle_lights",
+                                       "vehicle_tail_lights", "vehicle_plume"}) {
+        const std::string mesh = folder + "/" + material + ".mesh";
+        if (Assets::Exists(mesh))
+            controller.MRtoDisableOnDeathCollision.push_back(
+                object.Add<MeshRenderer>(Mesh::Load(mesh), Material::Load(material)));
     }
-    data.RecalculateNormals();
-    return Mesh::Create(std::move(data));
+}
+
+void AddBody(Controller& controller, const std::string& folder) {
+    // It rolls about the height of the axles, so that the wheels stay in their arches.
+    SceneObject& body = controller.GetObject().AddChild("Body");
+    body.transform.SetLocalPosition(kUp * (controller.WheelRadius - kRideHeight));
+    SceneObject& bodywork = body.AddChild("Bodywork");
+    bodywork.transform.SetLocalPosition(-kUp * controller.WheelRadius);
+    ShowMeshes(controller, bodywork, folder);
+
+    controller.VehicleBodyTransform = body;
+    controller.vehicleRendererTransform = bodywork;
+    controller.vehicleMeshFilter = bodywork.Get<MeshRenderer>();
+    if (!controller.vehicleMeshFilter) throw FatalError("Missing asset: " + folder);
+}
+
+void AddWheel(Controller& controller, int corner, const Data& axle, const std::string& folder) {
+    const float side = Controller::kCornerSides[corner].x;
+    SceneObject& wheel = controller.GetObject().AddChild("Wheel");
+    wheel.transform.SetLocal(
+        {axle["x"].As<float>() * side, controller.WheelRadius - kRideHeight, axle["z"].As<float>()}, {},
+        {axle["width"].As<float>() * side, 1, 1});
+    ShowMeshes(controller, wheel, folder);
+    controller.Wheels[corner] = wheel;
 }
 
 void AddShadow(Controller& controller) {
@@ -39,36 +60,18 @@ void AddShadow(Controller& controller) {
     shadow.material = Material::Load("vehicle_shadow");
     shadow.size = {2.8f, 4.4f};
     shadow.ignoreLayers = 1u << Layers::kVehicle;
-    object.Add<ProjectorDirectionScript>().material = shadow.material;
     controller.shadowProjector = shadow;
 }
 
 }  // namespace
 
 void AddVehicleLook(Controller& controller, const VehicleInfo& entry) {
-    const auto show = [&](SceneObject& object, std::shared_ptr<Mesh> mesh,
-                          std::shared_ptr<Material> material) {
-        controller.MRtoDisableOnDeathCollision.push_back(object.Add<MeshRenderer>(mesh, material));
-    };
-    SceneObject& body = controller.GetObject().AddChild("Body");
-    controller.VehicleBodyTransform = body;
-    const auto addPart = [&](VehiclePaintPart part, std::shared_ptr<Mesh> mesh) {
-        const auto slot =
-            std::ranges::find(entry.materialColorArray, part, &MaterialColorNameStruct::vehiclePaintPart);
-        if (slot != entry.materialColorArray.end()) show(body.AddChild(NameOf(part)), mesh, slot->material);
-    };
-    addPart(VehiclePaintPart::Body, Block({0, -0.1f, 0}, {1.5f, 0.45f, 3.1f}, 0.92f));
-    addPart(VehiclePaintPart::Windows, Block({0, 0.3f, -0.2f}, {1.25f, 0.38f, 1.8f}, 0.6f));
-    addPart(VehiclePaintPart::FrontLights, Block({0, -0.05f, 1.48f}, {1.2f, 0.08f, 0.1f}));
-    addPart(VehiclePaintPart::TailLights, Block({0, -0.02f, -1.48f}, {1.3f, 0.1f, 0.1f}));
-
-    const auto wheelMesh = Block({}, {0.3f, 0.6f, 0.6f});
-    for (int corner = 0; corner < Controller::kCorners; ++corner) {
-        SceneObject& wheel = controller.GetObject().AddChild("Wheel");
-        wheel.transform.SetLocalPosition(Vec3{0.75f, -0.35f, 1} * Controller::kCornerSides[corner]);
-        show(wheel, wheelMesh, Material::Load("vehicle_wheel"));
-        controller.Wheels[corner] = wheel;
-    }
+    const std::string name = NameOf(entry.vehicleModel);
+    const Data model = Data::Load("vehicles/models/" + name + ".json");
+    AddBody(controller, "vehicles/" + name + "/body");
+    for (int corner = 0; corner < Controller::kCorners; ++corner)
+        AddWheel(controller, corner, model[corner <= Controller::kFrontLeft ? "front" : "rear"],
+                 "vehicles/" + name + "/wheel");
     AddShadow(controller);
 }
 

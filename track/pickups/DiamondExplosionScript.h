@@ -4,11 +4,18 @@
 
 namespace vantoro {
 
+class ParticleEmitter;
+
 /// The burst of a collected diamond. It plays when taken from its pool, and then returns there by itself.
 class DiamondExplosionScript : public Component {
 public:
+    Ref<ParticleEmitter> ps;
+
+    void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate(float deltaTime) override;
+
+private:
+    void ReturnToPool();
 };
 
 }  // namespace vantoro

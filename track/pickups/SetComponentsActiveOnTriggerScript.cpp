@@ -1,6 +1,7 @@
 #include "track/pickups/SetComponentsActiveOnTriggerScript.h"
 
 #include "engine/base/Time.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -52,6 +53,10 @@ void SetComponentsActiveOnTriggerScript::Switch(bool activate) {
         if (!ActivateColliders && dynamic_cast<Collider*>(&component)) return;
         component.SetEnabled(activate);
     });
+    if (auto* effect = object.Get<ParticleEmitter>(); effect && PlayParticleSystem) {
+        effect->SetEnabled(true);  // It may just have gone off with the renderers.
+        effect->Play();
+    }
     if (EnableChildren)
         for (int child = 0; child < object.ChildCount(); ++child) object.Child(child).SetActive(true);
 }

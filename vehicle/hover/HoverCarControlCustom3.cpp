@@ -2,6 +2,7 @@
 
 #include "core/Layers.h"
 #include "core/run/CurveExtension.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 
@@ -17,6 +18,8 @@ void HoverCarControlCustom3::OnFirstFrame() {
     CurveExtension::FillNormalizedInverseCurve(VelocityTimeNormalizedCurveInverse,
                                                VelocityTimeNormalizedCurve, 200);
     CurveExtension::UpdateAllLinearTangents(VelocityTimeNormalizedCurveInverse);
+    InitializeTireSmoke();
+    CollisionDeathPS->EmitFrom(*vehicleMeshFilter->mesh, vehicleRendererTransform->transform.Scale());
     VehicleBodyTransformInitialQuaternion = VehicleBodyTransform->transform.LocalRotation();
     for (int corner = 0; corner < kCorners; ++corner)
         wheelRestRotations[corner] = Wheels[corner]->transform.LocalRotation();
@@ -40,10 +43,15 @@ void HoverCarControlCustom3::OnPhysicsStep(float step) {
     MeasureSpeed();
     ApplyThrust(step);
     ApplyDrag();
-    ReduceSlip();
+    const float slip = ReduceSlip();
+    SmokeIfSliding(slip);
+    LayMarks(slip, step);
     ApplyDownForce();
     ApplyYaw();
     RollBody(step);
+    UpdateEngineSound(step);
+    UpdateTireScreechSound(slip, step);
+    SetFireflyPS();
     prevFrameVelocity = m_body->Velocity();
     ApplyStabilityForces(LeftPairGrounded(), RightPairGrounded(), step);
     NoteTakeOff();

@@ -2,6 +2,7 @@
 #include "core/Layers.h"
 #include "engine/base/Time.h"
 #include "engine/camera/ImpulseSource.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
@@ -51,13 +52,20 @@ void HoverCarControlCustom3::AddDeathCollisionImpulse(const Contact& collision) 
 
 void HoverCarControlCustom3::Explode() {
     const GCtrl& game = *GCtrl::instance;
+    BurstIntoFragments();
     m_body->SetKinematic(true);
     SetMREnabled(false);
     PlayExplosionSound();
-    if (game.SpeedTrailSkidmarksController)
-        game.SpeedTrailSkidmarksController->MakeAllMarksConvergeIntoPoint();
+    game.SpeedTrailSkidmarksController->MakeAllMarksConvergeIntoPoint();
     ScreenCtrl::instance->TriggerLostEventDelayed(LostCause::Collision);
     game.cameraRigController->impulseSource->Fire();
+}
+
+void HoverCarControlCustom3::BurstIntoFragments() {
+    CollisionDeathPS->Restart();
+    CollisionDeathPS->Emit(CollisionDeathPSEmitAmount);
+    CollisionDeathPS2->Restart();
+    CollisionDeathPS2->Emit(1);
 }
 
 void HoverCarControlCustom3::SetMREnabled(bool enable) {
