@@ -18,7 +18,8 @@ constexpr float kLaterMattersLess =
 float CostOfRoom(float room) {
     constexpr float kComfortable = 3;
     const float lack = std::max(kComfortable - room, 0.f);
-    return room < 0 ? kCrash - room * 40 : lack * lack * lack;
+    const float closeness = std::max(1 - room, 0.f);
+    return room < 0 ? kCrash - room * 40 : lack * lack * lack + closeness * closeness * kCrash / 2;
 }
 
 }  // namespace
@@ -59,13 +60,13 @@ void Planner::Advance(float seconds) {
 }
 
 float Planner::Danger(const Forecast::State& state) {
-    constexpr float kHalfWidth = 0.85f, kHalfLength = 1.5f, kOverObstacles = 8;
+    constexpr float kHalfWidth = 0.85f, kHalfLength = 1.5f, kOverObstacles = 8, kMovesInStride = 0.7f;
     const CrossSection& here = sections[state.section];
     const float askew = Dot(state.heading, here.right);
     const float halfWidth = kHalfWidth + kHalfLength * std::abs(askew);
     const float toEdge = -here.ground.Outside(state.across);
     const float toObstacle =
-        std::min(here.obstacles.Outside(state.across), movers.At(here).Outside(state.across));
+        std::min(here.obstacles.Outside(state.across), movers.At(here).Outside(state.across) - kMovesInStride);
 
     float danger = askew * askew + (Dot(state.heading, here.forward) < 0.3f && state.grounded ? kCrash : 0);
     if (state.height < kOverObstacles && !here.ground.Empty())
