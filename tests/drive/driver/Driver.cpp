@@ -35,7 +35,6 @@ Steer Driver::Decide(float frameSeconds, float pressSeconds) {
     const Forecast forecast(vehicle, road.sections);
     Forecast::State start = forecast.Present(road.nearest);
     forecast.Move(start, vehicle.m_currTurn, frameSeconds);
-    movers.Reset(level, start.position);
     return Planner(forecast, road.sections, movers).Choose(start, held, pressSeconds);
 }
 

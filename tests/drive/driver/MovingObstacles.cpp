@@ -14,7 +14,8 @@ MovingObstacles::~MovingObstacles() {
         if (standIn) standIn->DestroyNow();
 }
 
-void MovingObstacles::Reset(const LevelController& level, Vec3 vehicle) {
+void MovingObstacles::Reset(Vec3 vehicle) {
+    const LevelController& level = *LevelController::instance;
     movers.clear();
     tileSize = level.TileSize;
     for (const auto& spin : level.tileRotateSelfList)

@@ -8,15 +8,13 @@
 
 namespace vantoro {
 
-class LevelController;
-
 /// Plays the moving tiles' motions ahead of time, on stand-ins that touch nothing.
 class MovingObstacles {
 public:
     ~MovingObstacles();
 
     /// Starts again from the tiles near the vehicle, as they are now.
-    void Reset(const LevelController& level, Vec3 vehicle);
+    void Reset(Vec3 vehicle);
     /// `vehicle` is where it is expected then, for the tiles that wait for it.
     void Advance(float seconds, Vec3 vehicle);
     /// What blocks this section at the time reached.

@@ -9,7 +9,7 @@ constexpr int kPressesOnRoad = 14, kMostPresses = 45;  // A flight is followed t
 constexpr int kStridesInPress = 2;
 
 // Costs are for one stride.
-constexpr float kCrash = 400, kChangeOfKey = 0.05f;
+constexpr float kCrash = 400, kChangeOfKey = 0.05f, kHarmless = 0.6f;
 constexpr float kHopeless = 2.5f * kCrash;  // Behind the best way by this much, a way is dropped.
 constexpr float kLaterMattersLess =
     0.93f;  // For each press: what is far off is less sure, and can be mended.
@@ -25,26 +25,35 @@ float CostOfRoom(float room) {
 }  // namespace
 
 Steer Planner::Choose(const Forecast::State& start, Steer held, float pressSeconds) {
+    // On a clear straight there is nothing to search for.
+    constexpr Steer kCoast[] = {Steer::Neither}, kAll[] = {Steer::Neither, Steer::Left, Steer::Right};
+    if (Search(start, held, kCoast, pressSeconds).cost < kHarmless) return Steer::Neither;
+    return Search(start, held, kAll, pressSeconds).first;
+}
+
+const Planner::Way& Planner::Search(const Forecast::State& start, Steer held, std::span<const Steer> choices, float pressSeconds) {
+    movers.Reset(start.position);
     ways = {{start, 0, held, held}};
     weight = 1;
     for (int press = 0, onRoad = 0; onRoad < kPressesOnRoad && press < kMostPresses; ++press) {
-        Branch(press == 0);
+        Branch(choices, press == 0);
         for (int stride = 0; stride < kStridesInPress; ++stride) Advance(pressSeconds / kStridesInPress);
         Prune();
-        if (std::ranges::all_of(ways, [&](const Way& way) { return way.first == ways[0].first; })) break;
+        const auto agrees = [&](const Way& way) { return way.first == ways[0].first; };
+        if (choices.size() > 1 ? std::ranges::all_of(ways, agrees) : ways[0].cost > kHarmless) break;
         if (Best().state.section + 1 == std::ssize(sections)) break;
         if (!Best().state.grounded) continue;
         ++onRoad;
         weight *= kLaterMattersLess;
     }
-    return Best().first;
+    return Best();
 }
 
-void Planner::Branch(bool isFirstPress) {
+void Planner::Branch(std::span<const Steer> choices, bool isFirstPress) {
     std::swap(ways, kept);
     ways.clear();
     for (const Way& way : kept)
-        for (const Steer steer : {Steer::Neither, Steer::Left, Steer::Right}) {
+        for (const Steer steer : choices) {
             const float cost = way.cost + (steer == way.last ? 0 : kChangeOfKey * weight);
             ways.push_back({way.state, cost, isFirstPress ? steer : way.first, steer});
         }
@@ -76,8 +85,8 @@ float Planner::Danger(const Forecast::State& state) {
 }
 
 void Planner::Prune() {
-    constexpr int kLanes = 64, kDrifts = 9;
-    constexpr float kLaneWidth = 1, kDriftStep = 0.14f;
+    constexpr int kLanes = 64, kDrifts = 19;
+    constexpr float kLaneWidth = 1, kDriftStep = 0.06f;
     std::array<short, kLanes * kDrifts> places{};  // One more than the index in `kept`.
     const float limit = Best().cost + kHopeless * weight;
     kept.clear();

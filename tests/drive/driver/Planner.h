@@ -23,7 +23,8 @@ private:
         Steer first, last;
     };
 
-    void Branch(bool isFirstPress);
+    const Way& Search(const Forecast::State& start, Steer held, std::span<const Steer> choices, float pressSeconds);
+    void Branch(std::span<const Steer> choices, bool isFirstPress);
     void Advance(float seconds);
     float Danger(const Forecast::State& state);
     void Prune();
