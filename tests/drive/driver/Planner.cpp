@@ -6,7 +6,7 @@ namespace vantoro {
 namespace {
 
 constexpr int kPressesOnRoad = 14, kMostPresses = 45;  // A flight is followed to its end.
-constexpr int kStridesInPress = 2;
+constexpr int kFinePresses = 6, kStridesInPress = 2;
 
 // Costs are for one stride.
 constexpr float kCrash = 400, kChangeOfKey = 0.05f, kHarmless = 0.6f;
@@ -31,14 +31,15 @@ Steer Planner::Choose(const Forecast::State& start, Steer held, float pressSecon
     return Search(start, held, kAll, pressSeconds).first;
 }
 
-const Planner::Way& Planner::Search(const Forecast::State& start, Steer held, std::span<const Steer> choices, float pressSeconds) {
+const Planner::Way& Planner::Search(const Forecast::State& start, Steer held, std::span<const Steer> choices,
+                                    float pressSeconds) {
     movers.Reset(start.position);
     ways = {{start, 0, held, held}};
     weight = 1;
     for (int press = 0, onRoad = 0; onRoad < kPressesOnRoad && press < kMostPresses; ++press) {
         Branch(choices, press == 0);
         for (int stride = 0; stride < kStridesInPress; ++stride) Advance(pressSeconds / kStridesInPress);
-        Prune();
+        Prune(press < kFinePresses ? 0.06f : 0.14f);
         const auto agrees = [&](const Way& way) { return way.first == ways[0].first; };
         if (choices.size() > 1 ? std::ranges::all_of(ways, agrees) : ways[0].cost > kHarmless) break;
         if (Best().state.section + 1 == std::ssize(sections)) break;
@@ -74,8 +75,8 @@ float Planner::Danger(const Forecast::State& state) {
     const float askew = Dot(state.heading, here.right);
     const float halfWidth = kHalfWidth + kHalfLength * std::abs(askew);
     const float toEdge = -here.ground.Outside(state.across);
-    const float toObstacle =
-        std::min(here.obstacles.Outside(state.across), movers.At(here).Outside(state.across) - kMovesInStride);
+    const float toObstacle = std::min(here.obstacles.Outside(state.across),
+                                      movers.At(here).Outside(state.across) - kMovesInStride);
 
     float danger = askew * askew + (Dot(state.heading, here.forward) < 0.3f && state.grounded ? kCrash : 0);
     if (state.height < kOverObstacles && !here.ground.Empty())
@@ -84,9 +85,10 @@ float Planner::Danger(const Forecast::State& state) {
     return danger + 0.01f * std::min(state.across * state.across, 100.f);
 }
 
-void Planner::Prune() {
+/// Directions within `driftStep`, in radians, count as the same.
+void Planner::Prune(float driftStep) {
     constexpr int kLanes = 64, kDrifts = 19;
-    constexpr float kLaneWidth = 1, kDriftStep = 0.06f;
+    constexpr float kLaneWidth = 1;
     std::array<short, kLanes * kDrifts> places{};  // One more than the index in `kept`.
     const float limit = Best().cost + kHopeless * weight;
     kept.clear();
@@ -96,7 +98,7 @@ void Planner::Prune() {
         const float drift = Dot(way.state.heading, sections[way.state.section].right) + way.state.axis * 0.1f;
         const int lane = Clamp(static_cast<int>(way.state.across / kLaneWidth + kLanes / 2.f), 0, kLanes - 1);
         short& place = places[lane * kDrifts +
-                              Clamp(static_cast<int>(drift / kDriftStep + kDrifts / 2.f), 0, kDrifts - 1)];
+                              Clamp(static_cast<int>(drift / driftStep + kDrifts / 2.f), 0, kDrifts - 1)];
         if (place == 0) {
             kept.push_back(way);
             place = static_cast<short>(kept.size());

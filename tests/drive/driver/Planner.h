@@ -23,11 +23,12 @@ private:
         Steer first, last;
     };
 
-    const Way& Search(const Forecast::State& start, Steer held, std::span<const Steer> choices, float pressSeconds);
+    const Way& Search(const Forecast::State& start, Steer held, std::span<const Steer> choices,
+                      float pressSeconds);
     void Branch(std::span<const Steer> choices, bool isFirstPress);
     void Advance(float seconds);
     float Danger(const Forecast::State& state);
-    void Prune();
+    void Prune(float driftStep);
     const Way& Best() const;
 
     const Forecast& forecast;

@@ -1,0 +1,195 @@
+#include "core/Layers.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Display.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/PlayerInput.h"
+#include "track/LevelController.h"
+#include "track/LostCause.h"
+#include "vehicle/HoverCarControlCustom3.h"
+
+namespace vantoro {
+namespace {
+
+/// A zen run, moved to a wide floor under the track where the track's rules do not reach.
+class HoverTest : public GameFixture {
+protected:
+    static constexpr Vec3 kMiddle{0, -500, 0};
+
+    void Start(float difficulty, EngineOptions options = {}) {
+        Launch(options);
+        Menus::StartInfiniteRun(InfinityMode::Zen);
+        Game().levelController->SetEnabled(false);
+        Game().difficulty = difficulty;
+        for (int z = -2; z < 20; ++z) AddBox({0, -1, z * 40.f}, {600, 2, 40});
+        RunFrames();
+        Place({0, 0.7f, 0}, {}, kForward * Vehicle().MaxVelocity);
+    }
+    static BoxCollider& AddBox(Vec3 position, Vec3 size, float yaw = 0) {
+        SceneObject& object = SceneObject::Create("box");
+        object.transform.SetPose(kMiddle + position, Quat::Euler({0, yaw, 0}));
+        return object.Add<BoxCollider>(size);
+    }
+    static void Place(Vec3 position, Vec3 euler, Vec3 velocity) {
+        Vehicle().GetTransform().SetPose(kMiddle + position, Quat::Euler(euler));
+        Body().SetVelocity(velocity);
+        Body().SetAngularVelocity({});
+    }
+
+    static HoverCarControlCustom3& Vehicle() { return *Game().hoverCarControlCustom3; }
+    static RigidBody& Body() { return *Game().vehicleRB; }
+    static float Speed() { return Body().Velocity().Length(); }
+    static float Height() { return Body().Position().y - kMiddle.y; }
+    static float Slide() { return Angle(Body().Velocity(), Body().Rotation() * kForward); }
+};
+
+TEST_F(HoverTest, ReachesItsLimitAndHoversSteadilyWithEveryKindOfCast) {
+    Start(1);
+    for (const auto& [manyHits, sphere] :
+         {std::pair{true, false}, {true, true}, {false, false}, {false, true}}) {
+        SCOPED_TRACE(testing::Message() << manyHits << sphere);
+        Vehicle().UseNewSuspensionCastMethod = manyHits;
+        Vehicle().UseSphereRaycast = sphere;
+        Place({0, 0.8f, 0}, {}, {});
+        RunSeconds(2.5f);
+        const float height = Height();
+        EXPECT_NEAR(height, 0.68f, 0.1f);
+        EXPECT_FALSE(RunUntil(
+            [&] { return std::abs(Height() - height) > 0.01f || std::abs(Speed() - 60) > 0.5f; }, 2));
+    }
+}
+
+TEST_F(HoverTest, TurnsPromptlyWithALittleSlideAndStraightensByItself) {
+    Start(1);
+    PlayerInput::Press(Key::Right);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(Speed() / Body().AngularVelocity().y, 28, 2) << "the radius";
+    RunSeconds(1);
+    EXPECT_NEAR(Slide(), 11, 4);
+    EXPECT_GT(Speed(), 54);
+
+    PlayerInput::Release(Key::Right);
+    RunSeconds(0.5f);
+    EXPECT_LT(Slide(), 0.5f);
+    EXPECT_NEAR(Body().AngularVelocity().y, 0, 1e-3f);
+}
+
+TEST_F(HoverTest, ARadiusOfZeroGivesNoTurn) {
+    Start(0);
+    Vehicle().VelocityTurnRadiusCurve = Curve::Constant(0);
+    PlayerInput::Press(Key::Left);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Body().Position().x, 0, 1e-3f);
+}
+
+TEST_F(HoverTest, LevelsItselfInTheAirAndSurvivesAHardLanding) {
+    Start(1);
+    Place({0, 25, 0}, {35, 0, 40}, {0, 0, 60});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Vehicle().aligningToPredictedHitGround);
+    ASSERT_TRUE(RunUntil([] { return Vehicle().groundedNum > 0; }, 3));
+    EXPECT_LT(Angle(Body().Rotation() * kUp, kUp), 3);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(RunUntil([] { return Vehicle().groundedNum < 4; }, 1)) << "it bounced";
+    EXPECT_NEAR(Speed(), 60, 1);
+}
+
+TEST_F(HoverTest, AGrazeCostsLittleAndAHardHitKills) {
+    const struct {
+        float difficulty, degrees;
+        bool fatal;
+    } hits[] = {{1, 5, false}, {1, 14, false}, {0, 20, false}, {1, 45, true}, {0, 90, true}};
+    for (const auto& [difficulty, degrees, fatal] : hits) {
+        SCOPED_TRACE(testing::Message() << degrees << " degrees at difficulty " << difficulty);
+        Start(difficulty);
+        AddBox({0, 1, 40}, {0.2f, 2, 200}, -degrees);
+        float slowest = Speed();
+        bool touched = false;
+        RunUntil(
+            [&] {
+                slowest = std::min(slowest, Speed());
+                touched |= Vehicle().CurrentlyColliding;
+                return Screen() != ScreenType::PlayScreen;
+            },
+            2);
+
+        ASSERT_EQ(Screen() == ScreenType::InfiniteDefeatScreen, fatal);
+        if (fatal) {
+            EXPECT_EQ(Screens().lostCause, LostCause::Collision);
+        } else {
+            EXPECT_TRUE(touched);
+            EXPECT_GT(slowest, Vehicle().MaxVelocity * 0.8f);
+        }
+    }
+}
+
+TEST_F(HoverTest, AnArrowBoostsItPastTheLimitForAWhile) {
+    Start(0);
+    BoxCollider& arrow = AddBox({0, 1, 20}, {6, 2, 12});
+    arrow.isTrigger = true;
+    arrow.GetObject().tag = Tags::kAccelerateArrow;
+    RunSeconds(0.9f);
+    EXPECT_NEAR(Speed(), 40, 2);
+    RunSeconds(3);
+    EXPECT_NEAR(Speed(), 30, 0.5f);
+}
+
+TEST_F(HoverTest, ScreenHalvesRampFromTheMiddleAndCancelEachOther) {
+    Start(0, {.phone = true});
+    const Vec2 left{Display::Width() * 0.3f, 300}, right{Display::Width() * 0.7f, 300};
+    const float perFrame = Vehicle().ScreenControlsSensitivity / framesPerSecond;
+    PlayerInput::PutFinger(left, 0);
+    RunFrames(4);
+    EXPECT_FLOAT_EQ(Vehicle().m_currTurn, -4 * perFrame);
+    PlayerInput::PutFinger(right, 1);
+    RunFrames(2);
+    EXPECT_EQ(Vehicle().m_currTurn, 0);
+    PlayerInput::LiftFinger(left, 0);
+    Record().controlsInverse = true;
+    RunSeconds(0.5f);
+    EXPECT_EQ(Vehicle().m_currTurn, -1);
+    EXPECT_EQ(Vehicle().prevTurnAxis, 1);
+}
+
+TEST_F(HoverTest, TiltSteersInProportion) {
+    Start(0, {.phone = true});
+    Record().controlsInput = ControlsInput::Tilt;
+    for (const auto& [tilt, turn] : {std::pair{0.05f, 0.f}, {0.27f, 0.5f}, {-0.8f, -1.f}}) {
+        PlayerInput::Tilt({tilt, 0, 0});
+        RunFrames(2);
+        EXPECT_NEAR(Vehicle().m_currTurn, turn, 0.01f) << tilt;
+    }
+}
+
+TEST_F(HoverTest, AGamepadSteersOnlyOnThePlayScreen) {
+    Start(0);
+    VirtualGamepad gamepad;
+    gamepad.Press(GamepadButton::DpadLeft);
+    RunSeconds(0.5f);
+    ASSERT_EQ(Screen(), ScreenType::PlayPausedScreen) << "plugging it in pauses the run";
+    EXPECT_EQ(Vehicle().m_currTurn, 0);
+
+    Screens().ResumeButtonTouched();
+    RunFrames();
+    EXPECT_EQ(Vehicle().m_currTurn, -1);
+    gamepad.Release(GamepadButton::DpadLeft);
+    gamepad.SetLeftStick({0.6f, 0});
+    RunFrames(3);
+    EXPECT_NEAR(Vehicle().m_currTurn, 0.2f, 0.01f) << "the ramp starts again on the other side";
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Vehicle().m_currTurn, 0.6f, 0.1f);
+}
+
+TEST(TurnCurves, ConvertBetweenRadiusRateAndRatio) {
+    HoverCarControlCustom3 vehicle;
+    vehicle.VelocityTurnRadiusCurve = Curve::Linear({{0, 10}, {60, 40}});
+    vehicle.CalcFromVelocityTurnRadiusCurve(6);
+    EXPECT_NEAR(vehicle.VelocityTurnSpeedCurve.Evaluate(20), kRadToDeg, 1e-3f);
+    EXPECT_TRUE(std::isfinite(vehicle.VelocityTurnRadiusRatioCurve.Evaluate(0)));
+    vehicle.CalcFromVelocityTurnRadiusRatioCurve(6);
+    vehicle.CalcFromVelocityTurnSpeedCurve(6);
+    EXPECT_NEAR(vehicle.VelocityTurnRadiusCurve.Evaluate(40), 30, 1e-3f);
+}
+
+}  // namespace
+}  // namespace vantoro
