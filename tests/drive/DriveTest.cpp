@@ -24,6 +24,7 @@ TEST(Drive, LastsTwoMinutesOfEndurance) {
     EXPECT_TRUE(Ended(report, "running"));
     EXPECT_GT(report.metres, 8000);
     EXPECT_GT(report.diamonds, 0);
+    EXPECT_LT(report.allocationsPerFrame, 0.05) << "only the display's first layout may allocate";
 }
 
 TEST(Drive, CoversTheSameDistanceAtAnyFrameRate) {

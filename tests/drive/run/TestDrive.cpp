@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Rendering.h"
+#include "presentation/styles/CameraEffectsScript.h"
 #include "screens/ScreenCtrl.h"
 #include "tests/drive/driver/Driver.h"
 #include "tests/drive/run/Allocations.h"
@@ -61,7 +62,7 @@ void StartRun(const DrivePlan& plan) {
     const auto& levels = game.levelController->GetLevelRoomSOCOllectionForChapter(0).levelRoomSOListWeighted;
     if (plan.level > std::ssize(levels))
         throw std::invalid_argument(fmt::format("There are only {} levels", levels.size()));
-    if (plan.style && game.global->visualStyleIndex != *plan.style)
+    if (plan.style > game.cameraEffectsScript->GetMaxArtStyleIndex())
         throw std::invalid_argument(fmt::format("There is no style {}", *plan.style));
     if (plan.vehicle && game.CurrentVehicleModel != *plan.vehicle)
         throw std::runtime_error("The game did not start with the saved vehicle");
