@@ -89,7 +89,7 @@ void ImGuiLayer::OnEvent(const SDL_Event& event) {
             PointAt(event.button.x, event.button.y);
             buttons[ButtonIndex(event.button.button)].Set(event.type == SDL_MOUSEBUTTONDOWN);
             break;
-        case SDL_MOUSEWHEEL: ImGui::GetIO().MouseWheel += static_cast<float>(event.wheel.y); break;
+        case SDL_MOUSEWHEEL: ImGui::GetIO().MouseWheel += event.wheel.preciseY; break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: keys.at(event.key.keysym.scancode).Set(event.type == SDL_KEYDOWN); break;
         case SDL_TEXTINPUT: ImGui::GetIO().AddInputCharactersUTF8(event.text.text); break;

@@ -1,5 +1,7 @@
 #include "editor/RoomDocument.h"
 
+#include <algorithm>
+
 #include "core/Layers.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -20,7 +22,7 @@
 namespace vantoro {
 namespace {
 
-constexpr float kMarkerPickRadius = 0.15f, kPickReach = 1000;
+constexpr float kMarkerPickRadius = 0.15f, kPickReach = 1000, kSamePlace = 0.01f;  // Tiles.
 constexpr float kStepsPerTile = 10000, kStepsPerDegree = 1000;
 
 void Round(Vec3& value, float stepsPerUnit) {
@@ -72,6 +74,7 @@ void RoomDocument::Open() { Show(RoomText::Read(Files::Read(path), path)); }
 void RoomDocument::Save() {
     if (path.empty()) throw std::runtime_error("Give the room a file first");
     if (Root().ChildCount() == 0) throw std::runtime_error("There is nothing to save");
+    CoverEnds();
     tool.ProcessChildObjectsToRoomAsset();
     Tidy(Room());
     const std::string text = RoomText::Write(Room());
@@ -79,6 +82,19 @@ void RoomDocument::Save() {
     Files::WriteAtomically(path, text);
     Log::Info("Saved {}", path);
     for (const std::string& breach : RoomRules::Check(readBack, path)) Log::Warning("{}", breach);
+}
+
+// The room's sphere is made from its tiles' origins, and must reach the very ends of the road.
+void RoomDocument::CoverEnds() {
+    const LevelRoom room = tool.GetAllChildrenTiles();
+    if (room.tiles.empty()) return;
+    for (const RoomConnectPoint& end : room.connectPoints) {
+        const auto liesThere = [&](const TrackTile& tile) {
+            return Distance(tile.position, end.position) < kSamePlace;
+        };
+        if (std::ranges::none_of(room.tiles, liesThere))
+            tool.InstantiateTile({.tileType = TrackTileType::Empty, .position = end.position}, {}, Root());
+    }
 }
 
 void RoomDocument::Browse(const std::string& collection, bool next) {

@@ -50,6 +50,7 @@ public:
 
 private:
     void Show(LevelRoom room);
+    void CoverEnds();
     SceneObject& ExitMarker() const;
 };
 

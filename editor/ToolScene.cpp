@@ -1,5 +1,6 @@
 #include "editor/ToolScene.h"
 
+#include "engine/render/Material.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/track/TrackObjects.h"
 #include "track/LevelController.h"
@@ -14,6 +15,9 @@ LevelController& LoadToolScene() {
     level.TileSize = 1;
     level.GenerateTileTypeBoundsDictionary();
     level.levelControllerMaterials->Init();
+    // The road stays whole however far it reaches.
+    level.levelControllerMaterials->FracturedMaterial->SetFloat("_AvoidRadiusNear", 1e5f);
+    level.levelControllerMaterials->FracturedMaterial->SetFloat("_AvoidRadiusFar", 2e5f);
     return level;
 }
 

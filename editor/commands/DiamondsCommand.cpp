@@ -17,7 +17,7 @@ namespace {
 struct Options {
     std::vector<std::string> files;
     std::optional<int> count;
-    float cellSize = 0.125f;
+    std::optional<float> cellSize;
     int seed = 1;
 };
 
@@ -48,7 +48,7 @@ void Run(const Options& options) {
     const Engine engine({.company = "Quelmar", .product = "Vantoro editor"});
     LevelRoomManager& tool = *LoadToolScene().levelRoomManager;
     tool.diamondNumberToChoose = options.count.value_or(tool.diamondNumberToChoose);
-    tool.diamondGrid.cellSize = options.cellSize;
+    tool.diamondGrid.cellSize = options.cellSize.value_or(tool.diamondGrid.cellSize);
     tool.seed = options.seed;
 
     // Nothing is written until every file has been searched.
@@ -65,8 +65,7 @@ void AddDiamondsCommand(CLI::App& app) {
         *app.add_subcommand("diamonds", "Find places for diamonds and write them into room files");
     command.add_option("ROOM", options->files, "Room files")->required();
     command.add_option("--count", options->count, "The most places in a room")->check(CLI::NonNegativeNumber);
-    command.add_option("--cell-size", options->cellSize, "The search's step, in tiles")
-        ->capture_default_str();
+    command.add_option("--cell-size", options->cellSize, "The search's step, in tiles");
     command.add_option("--seed", options->seed, "The same seed picks the same places")->capture_default_str();
     command.callback([=] { Run(*options); });
 }

@@ -28,7 +28,7 @@ void Section(const char* title);
 /// A drop-down list of an enumeration's first `count` values.
 template <class Enum>
 bool Choose(const char* label, Enum& value, int count) {
-    if (!ImGui::BeginCombo(label, NameOf(value).c_str(), ImGuiComboFlags_HeightLargest)) return false;
+    if (!ImGui::BeginCombo(label, NameOf(value).c_str(), ImGuiComboFlags_HeightLarge)) return false;
     const Enum before = value;
     for (int number = 0; number < count; ++number) {
         const auto choice = static_cast<Enum>(number);

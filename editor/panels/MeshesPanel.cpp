@@ -75,6 +75,7 @@ private:
 
     void ShowMerging() {
         Section("Merge");
+        ImGui::AlignTextToFramePadding();
         ImGui::Text("%zu listed", combiner.objMeshArray.size());
         NextAction("List the pieces", [&] { combiner.AddAllChildrenToObjMeshArray(); });
         NextAction("Clear the list", [&] { combiner.ClearObjMeshArray(); });

@@ -42,7 +42,7 @@ void Plot(const Curve& curve) {
     for (int i = 0; i < kPlotSamples; ++i)
         values[i] = curve.Evaluate(end * static_cast<float>(i) / (kPlotSamples - 1));
     ImGui::PlotLines("##plot", values, kPlotSamples, 0, fmt::format("at speeds 0 to {:g}", end).c_str(), 0,
-                     FLT_MAX, {-1, 80});
+                     FLT_MAX, {ImGui::GetContentRegionAvail().x, 80});
 }
 
 /// The vehicle's three turn curves, of which each gives the other two. Results are copied out by hand.

@@ -78,7 +78,12 @@ LevelRoomManager& AddRoomTool(LevelController& level, const Data& tuning) {
     tool.NumberOfPastRoomsToCheckIntersections = level.prepRoomSettings.NumberOfPastRoomsToCheckIntersection;
     tool.diamondGrid.topSide = tool.edgeGrid.topSide = tool.useDiamondNumberToChoose = true;
     VANTORO_TUNE(tuning, tool, diamondSphereScale, diamondNumberToChoose,
-                 diamondSphereScaleMultiplierToCheckOverlap, TilesToAddForProceduralRoom);
+                 diamondSphereScaleMultiplierToCheckOverlap, TilesToAddForProceduralRoom,
+                 edgeScaleTestOverlap);
+    VANTORO_TUNE(tuning["diamondGrid"], tool.diamondGrid, cellSize);
+    VANTORO_TUNE(tuning["edgeGrid"], tool.edgeGrid, cellSize);
+    VANTORO_TUNE(tuning["decorative"], tool.decorative, tilesToAddMax, minDisperseNormalized,
+                 maxDisperseNormalized);
     return tool;
 }
 

@@ -37,7 +37,7 @@ bool TrackGenerator::TryAddChain(std::vector<LevelRoomAdded>& rooms, const RoomB
         tiles += std::ssize(rooms.back().levelRoom->tiles);
     }
     if (batch.final) return TryAddRoom(rooms, batch, Role::Final);
-    if (batch.chooseRoomMethod != ChooseRoomMethod::Random) return true;
+    if (!batch.endless || batch.chooseRoomMethod != ChooseRoomMethod::Random) return true;
     // Twice, since one trial may be lucky and draw the only room that fits.
     return CanGoOn(rooms, batch) && CanGoOn(rooms, batch);
 }

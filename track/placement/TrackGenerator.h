@@ -37,6 +37,7 @@ struct RoomBatch {
     int roomsToAddMax = 0, tilesToAddMax = INT_MAX;
     float difficulty = 0;
     float tileScale = 1;    ///< World units to a tile.
+    bool endless = true;    ///< More rooms will follow, so it must not end in a dead end.
     int lastRoomIndex = 0;  ///< The new rooms are numbered on from this.
 };
 

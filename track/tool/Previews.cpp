@@ -35,7 +35,8 @@ void LevelRoomManager::GenerateAndInstantiateProcedural() {
                       .NumberOfAttemptsToPrepareSequenceOfRoom = NumberOfAttemptsToPrepareSequenceOfRoom},
          .roomsToAddMax = RoomsToAddForProceduralRoom,
          .tilesToAddMax = TilesToAddForProceduralRoom,
-         .difficulty = 1});
+         .difficulty = 1,
+         .endless = false});
 
     for (const LevelRoomAdded& room : rooms) {
         Ends open{.entry = &room == &rooms.front(), .exit = &room == &rooms.back()};

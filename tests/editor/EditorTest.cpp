@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/MeshData.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "tests/drive/run/TestDrive.h"
+#include "tests/editor/EditorFixture.h"
+#include "track/LevelController.h"
+#include "track/pools/TrackTileObjectPoolManager.h"
+#include "track/rooms/RoomRules.h"
+#include "track/rooms/text/RoomText.h"
+
+namespace vantoro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RoomEditor : public EditorFixture {
+protected:
+    void Lay(const char* kind, int count, const char* button = "Lay at exit") {
+        Choose({"Tools", "Tabs", "Build", "Kind"}, kind);
+        for (int laid = 0; laid < count; ++laid) Press("Build", button);
+    }
+
+    void BuildLeftBendWithASpinningCube() {
+        Lay("UsualTile", 4);
+        Lay("MediumCorner", 1, "Lay backwards");
+        Lay("UsualTile", 4);
+        Lay("Cube", 1, "Add tile");
+        for (const auto& [axis, value] : {std::pair{0, "0.35"}, {2, "2.5"}})
+            Type({"Tools", "Tabs", "Build", "Position", axis, ""}, value);
+        for (const int axis : {0, 1, 2}) Type({"Tools", "Tabs", "Build", "Scale", axis, ""}, "0.15");
+        Choose({"Tools", "Tabs", "Build", "Material"}, "GlowingAvoidFracture");
+        Choose({"Tools", "Tabs", "Build", "Spin"}, "FullLooping");
+        Type({"Tools", "Tabs", "Build", "Spin", "Degrees a second", 1, ""}, "90");
+        for (const char* step : {"Find places", "Drop unreachable", "Pick diamonds"}) Press("Places", step);
+    }
+
+    void UseFile(const std::string& path, const char* button) {
+        Type({"Room", "File"}, path);
+        Click({"Room", button});
+    }
+
+    const std::string file = dataFolder.Path() + "mine.json";
+};
+
+TEST_F(RoomEditor, ARoomBuiltByClicksIsSavedLoadedUnchangedAndDriven) {
+    std::filesystem::create_directory(dataFolder.Path() + "rooms");
+    const std::string path = dataFolder.Path() + "rooms/mine.json";
+    BuildLeftBendWithASpinningCube();
+    UseFile(path, "Save");
+
+    const LevelRoom room = RoomText::Read(Files::Read(path), path);
+    EXPECT_THAT(RoomRules::Check(room, "mine"), ElementsAre());
+    EXPECT_EQ(room.connectPoints.at(1), (RoomConnectPoint{{-6.5f, 0, 6.5f}, {0, 270, 0}}));
+    EXPECT_EQ(room.tiles.at(9), (TrackTile{.tileType = TrackTileType::Cube,
+                                           .position = {0.35f, 0, 2.5f},
+                                           .scale = kOne * 0.15f,
+                                           .tileMaterial = TrackTileMaterial::GlowingAvoidFracture,
+                                           .tileRotateSelf = {{RotateMode::FullLooping, {0, 90, 0}}}}));
+    EXPECT_GT(room.diamonds.size(), 5u);
+
+    Click({"Room", "New"});
+    UseFile(path, "Open");
+    UseFile(file, "Save");
+    EXPECT_EQ(Files::Read(file), Files::Read(path));
+
+    std::string collections = Assets::Read("collections.json");
+    collections.insert(collections.find('[', collections.find("\"possible\"")) + 1,
+                       R"({"room": "rooms/mine.json"},)");
+    Files::WriteAtomically(dataFolder.Path() + "collections.json", collections);
+    engine.reset();
+    Assets::Overlay(dataFolder.Path());
+    const DriveReport report = TestDrive({.room = RoomTrial{"mine"}});
+    EXPECT_EQ(report.outcome, "won") << report.place;
+}
+
+TEST_F(RoomEditor, BadFilesAndBadRoomsAreNamedAndLoseNothing) {
+    Files::WriteAtomically(file, R"({"tiles": 3})");
+    UseFile(file, "Save");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tiles"))) << "a room without tiles";
+    EXPECT_EQ(Files::Read(file), R"({"tiles": 3})");
+
+    Lay("UsualTile", 1);
+    Click({"Room", "Open"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("mine.json")));
+    Type({"Room", "Entry"}, "900");
+    Click({"Room", "Show entry"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("900")));
+    EXPECT_EQ(Document().Root().ChildCount(), 3);
+
+    Click({"Room", "Save"});
+    EXPECT_EQ(RoomText::Read(Files::Read(file), file).tiles.at(0).tileType, TrackTileType::UsualTile);
+    EXPECT_TRUE(Logged("mine.json: size")) << "unfinished work is saved, with a warning";
+}
+
+TEST_F(RoomEditor, AClickInTheViewSelectsATileToDelete) {
+    Lay("UsualTile", 3);
+    const Vec3 middle = Camera::Main()->WorldToScreenPoint({0, 0, 1.5f});
+    ClickAt({middle.x, middle.y});
+    Press("Build", "Delete");
+    UseFile(file, "Save");
+    const LevelRoom room = RoomText::Read(Files::Read(file), file);
+    EXPECT_EQ(room.tiles.at(0).position.z, 0.5f);
+    EXPECT_EQ(room.tiles.at(1).position.z, 2.5f);
+}
+
+TEST_F(RoomEditor, RunsThePoolCurveAndMeshOperations) {
+    const ObjectPool& cubes =
+        Document().level.trackTileObjectPoolManager->TrackTileObjectPoolDictionary[TrackTileType::Cube];
+    Click({"Tools", "Tabs", "Pools"});
+    Type({"Tools", "Tabs", "Pools", "##prepared"}, "2");
+    for (const char* step : {"Set number", "Prepare"}) Press("Pools", step);
+    EXPECT_EQ(cubes.CurrentPoolElements(), 2);
+    Press("Pools", "Clear");
+    EXPECT_EQ(cubes.CurrentPoolElements(), 0);
+
+    Click({"Tools", "Tabs", "Turning"});
+    Click({"Tools", "Tabs", "Turning", "Turning radius", "Derive the others"});
+    Click({"Tools", "Tabs", "Turning", "Degrees a second", "Copy"});
+    EXPECT_TRUE(Logged(R"(Copied {"linear": [[0, 0], [)"));
+
+    for (const char* step : {"Add piece", "Add piece", "List the pieces", "Merge with pivots"})
+        Press("Meshes", step);
+    Type({"Tools", "Tabs", "Meshes", "To file"}, file);
+    Press("Meshes", "Save mesh");
+    EXPECT_EQ(MeshData::Deserialize(Files::Read(file), file).TriangleCount(),
+              2 * MeshData::Load("tiles/Cube.collider.mesh").TriangleCount());
+}
+
+}  // namespace
+}  // namespace vantoro
