@@ -6,7 +6,7 @@
 uniform vec4 _Color, _FogColor, _EmissionInnerShardColor, _EmissionColor, _ReflectionColor;
 uniform vec4 _BoostColor, _GateColor;
 uniform float _Reflectivity;
-uniform float _Danger;  // 1 on materials whose solids are obstacles.
+uniform float _Danger;  // Above 0 on materials whose solids are obstacles: how strongly their bodies glow.
 
 #ifndef EDGE_PASS
 #include "include/lighting.glsl"
@@ -41,7 +41,7 @@ vec3 Accent() {
     if (Is(kBoost)) return _BoostColor.rgb * (0.8 + 0.2 * sin(aPosition.z * 14.0 - uTime * 12.0));
     if (Is(kGate)) return mix(MarkingColor() * 0.4, _GateColor.rgb * (0.88 + 0.12 * sin(uTime * 7.0)), _InstanceHighlight);
     if (aUv0.z > kGate) return mix(MarkingColor(), vec3(1.0), 0.3);
-    if (IsSolid() && _Danger > 0.5) return _EmissionColor.rgb;
+    if (IsSolid() && _Danger > 0.0) return _EmissionColor.rgb;
     if (IsSolid() && _Scenery > 0.5) return mix(_EmissionInnerShardColor.rgb, MarkingColor(), Wash());
     return MarkingColor();
 }
@@ -51,7 +51,8 @@ vec3 Accent() {
 vec4 LineColor() {
     vec3 tube = mix(Accent(), vec3(1.0), _Scenery > 0.5 && IsSolid() ? 0.12 : 0.45);
     if (Is(kGate)) tube = mix(Accent(), tube, _InstanceHighlight);
-    float strength = Is(kUnderside) ? 0.3 : IsSolid() && _Scenery > 0.5 ? 0.9 : 1.0;
+    bool besideRail = abs(aUv0.w - kRail) < 0.5;
+    float strength = Is(kUnderside) && !besideRail ? 0.28 : IsSolid() && _Scenery > 0.5 ? 0.9 : 1.0;
     return vec4(mix(tube, MarkingColor(), Wash()), strength);
 }
 
@@ -68,7 +69,7 @@ void main() {
 vec4 Fill(vec3 normal, float glancing) {
     vec3 light = Diffuse(normal);
     float brightness = Saturate(dot(light, vec3(0.33)));
-    if (Is(kBody) && _Danger > 0.5) return vec4(_EmissionColor.rgb * (0.25 + 0.5 * brightness), 1.0);
+    if (Is(kBody) && _Danger > 0.0) return vec4(_EmissionColor.rgb * (0.42 + 0.5 * brightness) * _Danger, 1.0);
     bool shines = !(Is(kRoad) || Is(kUnderside) || Is(kBody));
 #ifdef OUTLINED
     if (Is(kTrim) && _Scenery > 0.5) return vec4(Accent() * (0.3 + 0.5 * brightness), 0.45);
@@ -84,7 +85,7 @@ vec4 Fill(vec3 normal, float glancing) {
 
 // A shard's inner faces glow while it is in flight, and its outer ones catch some of that.
 vec4 WithGlow(vec4 fill, Shard shard, float glancing) {
-    vec3 core = _Danger > 0.5 && IsSolid() ? _EmissionColor.rgb : _EmissionInnerShardColor.rgb;
+    vec3 core = _Danger > 0.0 && IsSolid() ? _EmissionColor.rgb : _EmissionInnerShardColor.rgb;
     if (_Scenery < 0.5 && !IsSolid()) core = mix(core, MarkingColor(), shard.luck);
     float glow = InnerGlow(shard.apart) * (1.0 - 0.4 * _Scenery);
     if (aUv2.w < 0.5) return mix(fill, vec4(mix(core, MarkingColor(), Wash()), 0.6), glow * (0.1 + 0.5 * glancing) * shard.luck);

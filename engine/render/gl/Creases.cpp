@@ -37,10 +37,11 @@ void AppendSides(const std::array<Vertex, 3>& corners, std::vector<Side>& sides)
     }
 }
 
-void AppendLine(const Side& side, Vec3 otherNormal, std::vector<Vertex>& ends) {
-    const Vec3 packed = otherNormal * 0.5f + kOne * 0.5f;
+void AppendLine(const Side& side, const Side& other, std::vector<Vertex>& ends) {
+    const Vec3 packed = other.normal * 0.5f + kOne * 0.5f;
     for (Vertex end : {side.from, side.to}) {
         end.normal = side.normal;
+        end.uv0.w = other.from.uv0.z;
         end.color = Color32::From({packed.x, packed.y, packed.z});
         ends.push_back(end);
     }
@@ -63,9 +64,9 @@ std::vector<Vertex> FindCreases(const MeshData& data) {
         if (one.key != other.key) continue;
         if (Dot(one.normal, other.normal) > kFlatEnough && one.from.uv0.z == other.from.uv0.z) continue;
         if (one.from.uv0.z >= other.from.uv0.z)
-            AppendLine(one, other.normal, ends);
+            AppendLine(one, other, ends);
         else
-            AppendLine(other, one.normal, ends);
+            AppendLine(other, one, ends);
         ++i;
     }
     return ends;
