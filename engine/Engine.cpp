@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
@@ -34,6 +35,14 @@ std::optional<bool> BackgroundChange(const SDL_Event& event) {
         return false;
     return std::nullopt;
 }
+
+/// When the display is lost, its library says so and calls exit() in the middle of a frame. Statics must not
+/// be taken apart under the live engine then, and a thread's own objects are the first to go.
+struct LostDisplayGuard {
+    ~LostDisplayGuard() {
+        if (current) std::_Exit(EXIT_FAILURE);
+    }
+};
 
 }  // namespace
 
@@ -84,6 +93,7 @@ Engine& Engine::Current() {
 bool Engine::Exists() { return current != nullptr; }
 
 void Engine::Run() {
+    thread_local const LostDisplayGuard guard;
     using WallClock = std::chrono::steady_clock;
     auto last = WallClock::now(), due = last;
     while (!quitting) {
