@@ -44,14 +44,14 @@ void main() {
 
 #else
 
-uniform sampler2D uAtlas;
+uniform sampler2D uPicture;  // The atlas of masks, or a bitmap.
 out vec4 oColor;
 
 void main() {
 #if defined(PLAIN)
     oColor = vFill;
 #elif defined(MASK)
-    oColor = vFill * texture(uAtlas, vLocal).r;
+    oColor = vFill * texture(uPicture, vLocal);
 #else
     // The distance outside a rounded box, and outside the two cuts.
     vec2 corner = abs(vLocal) - vOutline.xy + vOutline.z;

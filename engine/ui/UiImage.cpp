@@ -7,7 +7,9 @@ namespace vantoro {
 void UiImage::Paint(Painter& painter) {
     if (color.a <= 0) return;
     const Area& area = Rect().placement.area;
-    if (icon)
+    if (bitmap)
+        painter.DrawBitmap(area, *bitmap, color);
+    else if (icon)
         painter.DrawIcon(area, *icon, shape.fill * color, shape.glow * color);
     else
         painter.DrawBox(area, shape, color);

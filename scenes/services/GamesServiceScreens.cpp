@@ -4,6 +4,7 @@
 
 #include "core/text/L.h"
 #include "engine/base/Text.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "scenes/services/ServiceScreens.h"
 #include "scenes/widgets/Widgets.h"
@@ -89,10 +90,22 @@ std::string DurationText(int seconds) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
+/// A damaged saved game has no picture, but must still be listed so that it can be deleted.
+void AddCover(UiRect& row, const SavedGame& game) {
+    try {
+        auto bitmap = Texture::Create(Image::FromPng(game.details.coverPng, game.filename));
+        UiImage& cover = Fill(row, "Cover", kWhite);
+        cover.bitmap = std::move(bitmap);
+        cover.Rect().Sized(288, 162);
+    } catch (const FatalError&) {
+        Icon(row, "cloud", 72);
+    }
+}
+
 SavedGamePicker::Entry AddSavedGame(UiRect& list, const SavedGame& game, const ServiceTexts& texts) {
     UiRect& entry = Column(list, game.filename);
     UiRect& summary = Plate(entry, "Summary");
-    Icon(summary, "cloud", 72);
+    AddCover(summary, game);
     AddTwoLines(summary, L::Fill(texts["playTime"], DurationText(game.details.playedSeconds)),
                 game.details.description, Palette::kText);
 

@@ -61,6 +61,9 @@ void MaskAtlas::Bind() {
     if (made) return;
     Clear();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    // Coverage reads as premultiplied white, so that masks and bitmaps share a program.
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

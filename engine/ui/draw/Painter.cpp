@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/draw/Mask.h"
 #include "engine/ui/draw/VectorIcon.h"
 #include "engine/ui/text/Font.h"
@@ -150,6 +151,19 @@ void Painter::DrawIcon(const Area& area, const VectorIcon& icon, Color color, Co
         const auto& entry = Cached(key, [&](float side) { return icon.Rasterize(static_cast<int>(side)); });
         AddMask(zoom == 1 ? Rounded(corner) : corner, zoom * wanted / pixels, entry, blurred ? glow : color);
     }
+}
+
+void Painter::DrawBitmap(const Area& area, Texture& bitmap, Color tint) {
+    const Area pixels{Rounded(ToPixels(area.min)), Rounded(ToPixels(area.max))};
+    batcher.Flush();
+    bitmap.Bind();
+    AddQuad(QuadKind::Mask, pixels, [&](Vec2 point) {
+        return QuadVertex{.local = {InverseLerp(pixels.min.x, pixels.max.x, point.x),
+                                    InverseLerp(pixels.min.y, pixels.max.y, point.y)},
+                          .fill = Premultiplied(tint)};
+    });
+    batcher.Flush();
+    atlas.Bind();
 }
 
 void Painter::DrawGlyph(Vec2 pen, const Glyph& glyph, Color color) {

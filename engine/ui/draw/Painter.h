@@ -9,9 +9,10 @@
 namespace vantoro {
 
 class Font;
+class Texture;
 struct VectorIcon;
 
-/// Turns boxes, icons and glyphs in canvas units into clipped quads on whole pixels.
+/// Turns boxes, icons, bitmaps and glyphs in canvas units into clipped quads on whole pixels.
 class Painter {
 public:
     struct Glyph {
@@ -29,6 +30,8 @@ public:
 
     void DrawBox(const Area& area, const UiShape& shape, Color tint);
     void DrawIcon(const Area& area, const VectorIcon& icon, Color color, Color glow);
+    /// Takes a draw call of its own.
+    void DrawBitmap(const Area& area, Texture& bitmap, Color tint);
     /// Comes before the glyphs in that area. Returns false when it is clipped away.
     bool BeginMasks(const Area& area);
     /// `pen` is on the baseline.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -117,6 +118,21 @@ TEST_F(Picture, DrawsInOrderWithCornersFadesAndClipping) {
     EXPECT_EQ(image.At(1, 38), Color32::From(kBlue));
     EXPECT_NEAR(image.At(175, 151).g, 102, 2);
     EXPECT_EQ(image.At(175, 148), Color32::From(kBlue));
+}
+
+TEST_F(Picture, ABitmapStandsUprightAndLeavesTheTextAfterItAlone) {
+    Image halves(1, 2, Color32::From(kBlue));
+    halves.At(0, 1) = Color32::From(kWhite);
+    UiImage& image = Fill(*canvas, "Bitmap", kWhite);
+    image.Rect().Stretch();
+    Line(*canvas, "Text", "TEXT", 50).color = kRed;
+    const int ink = CountRed(Rendering::Screenshot());
+
+    image.bitmap = Texture::Create(halves, TextureFilter::Point);
+    const Image picture = Rendering::Screenshot();
+    EXPECT_EQ(picture.At(100, 20), Color32::From(kBlue));
+    EXPECT_EQ(picture.At(100, 180), Color32::From(kWhite));
+    EXPECT_NEAR(CountRed(picture), ink, ink / 4);
 }
 
 TEST_F(Picture, TextSurvivesAFullAtlasAndAPulseEndsAtRest) {
