@@ -52,6 +52,8 @@ void BuildConsentPanel(SceneObject& object) {
     script.text1->color = Palette::kText;
     Divider(panel);
     script.text2 = Paragraph(panel, "Explanation");
+    script.text2->alignment = Anchor::kLeft;
+    script.text2->fontSize = 27;
     UiRect& answers = Grid(panel, "Answers", 2);
     script.yesButton = TextButton(answers, "Yes");
     script.noButton = TextButton(answers, "No");
@@ -78,6 +80,7 @@ void AddOverwriteQuestion(SceneObject& section, GooglePlayGamesPanelScript& scri
 GooglePlayGamesPanelScript& BuildGamesSection(SceneObject& section) {
     auto& script = section.Add<GooglePlayGamesPanelScript>();
     script.GooglePlayText = Heading(section, "GameService");
+    script.notAvailableText = Line(section, "NotAvailable", "", 26);
     script.GPGSignInButton = TextButton(section, "SignIn", "user");
     script.GPGSignInDescription = Line(section, "SignInDescription", "", 24);
     script.GPGSignInDescription->color = Palette::kTextDim;

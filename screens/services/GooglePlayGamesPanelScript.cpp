@@ -13,6 +13,7 @@ namespace vantoro {
 
 void GooglePlayGamesPanelScript::Init() {
     GPGSignInButton->interactable = Platform::IsPhone();
+    notAvailableText->GetObject().SetActive(!Platform::IsPhone());
     if (!Platform::IsPhone()) return;
     Bind(GPGSignInButton, GPG::SignIn);
     Bind(GPGLeaderboardsButton, GPG::ShowLeaderboards);
@@ -40,6 +41,7 @@ void GooglePlayGamesPanelScript::SetGooglePlayGamesScreen() {
 void GooglePlayGamesPanelScript::SetLabels(bool signedIn) {
     SetUpper(GooglePlayText, texts["gameService"]);
     SetUpper(GPGSignInDescription, L::RequiredForAchievementsAndCloudSaves);
+    SetUpper(notAvailableText, texts["notAvailable"]);
     SetUpper(GPGSignInButton, signedIn ? L::SignOut : L::SignIn);
     SetUpper(GPGAchievementsButton, L::Achievements);
     SetUpper(GPGLeaderboardsButton, L::Leaderboards);

@@ -17,6 +17,7 @@ public:
     void ChangeHardSaveConfirmationDialog();
 
     Ref<Label> GooglePlayText, GPGSignInDescription, HardCloudSaveConfirmationText;
+    Ref<Label> notAvailableText;  ///< Says why a desktop cannot sign in.
     Ref<Button> GPGSignInButton, GPGAchievementsButton, GPGLeaderboardsButton, GPGLoadCloudSaveButton;
     Ref<Button> GPGCloudAutoSaveButton, GPGCloudAutoSaveHintButton;
     Ref<Button> GPGCloudHardSaveButton, GPGCloudHardSaveHintButton;

@@ -45,9 +45,11 @@ void GPG::Init() {
 bool GPG::IsPlayServicesAvailable() {
     if (!instance) return false;
     if (!std::exchange(instance->checkedGooglePlayServices, true))
-        instance->IsGooglePlayGamesAvailableVar = instance->service->Installed();
+        instance->IsGooglePlayGamesAvailableVar = isPlayServicesAvailable();
     return instance->IsGooglePlayGamesAvailableVar;
 }
+
+bool GPG::isPlayServicesAvailable() { return instance && instance->service->Installed(); }
 
 GamesService* GPG::Started() { return IsPlayServicesAvailable() ? instance->service.get() : nullptr; }
 

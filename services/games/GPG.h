@@ -17,7 +17,9 @@ public:
     static inline Ref<GPG> instance;
     static constexpr char kSavedGameName[] = "VantoroSave";
 
+    /// Asks the device once, and then remembers.
     static bool IsPlayServicesAvailable();
+    static bool isPlayServicesAvailable();
     static bool isSigned();
     /// Signs in, or out when signed in.
     static void SignIn();
