@@ -47,6 +47,8 @@ void AddCredits(Parent list, AboutPanelScript& script, const Data& data) {
 
     script.musicAudioText = Heading(list, "Music");
     script.MonetizeVideoText = Paragraph(list, "Videos");
+    script.MonetizeVideoText->alignment = Anchor::kLeft;
+    script.MonetizeVideoText->fontSize = 26;
     script.CopyToClipboardButton = TextButton(list, "CopyCredits", "copy");
     script.CopyToClipboardButton->onClick.Add(script,
                                               [&script] { script.CopyAudioMusicToClipboardButtonTouched(); });
@@ -55,7 +57,7 @@ void AddCredits(Parent list, AboutPanelScript& script, const Data& data) {
 void BuildAboutPanel(SceneObject& object, const Data& data) {
     auto& script = object.Add<AboutPanelScript>();
     VANTORO_TUNE(data, script, quelmarTextString, quelmarButtonString, artistTextString, artistButtonString,
-                 artistKey, storePage, privacyPolicy, musicCredits);
+                 artistKey, musicCredits);
     UiRect& panel = Panel(MakeScreen(object), "Panel");
     const Header header = HeaderRow(panel);
     header.title.SetText("VANTORO");
@@ -65,14 +67,16 @@ void BuildAboutPanel(SceneObject& object, const Data& data) {
     AddCredits(list, script, data);
     UiRect& links = Grid(list, "Links", 2);
     script.rateButton = TextButton(links, "Rate", "star");
-    script.rateButton->onClick.Add(script, [&script] { script.RateButtonTouched(); });
+    script.rateButton->onClick.Add(script, [&script] { script.RateButtonTouchedNonStatic(); });
     script.PrivacyPolicyButton = TextButton(links, "PrivacyPolicy", "lock");
     script.PrivacyPolicyButton->onClick.Add(script, [&script] { script.OpenURL("privacyPolicy"); });
 }
 
 void BuildFailedLoadPanel(SceneObject& object) {
     auto& script = object.Add<FailedLoadSettingsPanelScript>();
-    UiRect& panel = Panel(MakeScreen(object), "Panel", Metrics::kDialogWidth);
+    UiRect& screen = MakeScreen(object);
+    MakeModal(screen);
+    UiRect& panel = Panel(screen, "Panel", 760);
     Icon(panel, "info", 72, Palette::kBad);
     script.FailedLoadText = Paragraph(panel, "Message");
     script.FailedLoadText->fontSize = 36;
@@ -96,8 +100,11 @@ void BuildOpeningFade(Canvas& canvas) {
 }  // namespace
 
 void BuildNotices(GCtrl& game) {
-    game.screenCtrl->AboutPanelTemplate = {
-        "About", [data = Data::Load("about.json")](SceneObject& object) { BuildAboutPanel(object, data); }};
+    const Data data = Data::Load("about.json");
+    AboutPanelScript::storePage = data["storePage"].As<std::string>();
+    AboutPanelScript::privacyPolicy = data["privacyPolicy"].As<std::string>();
+    game.screenCtrl->AboutPanelTemplate = {"About",
+                                           [data](SceneObject& object) { BuildAboutPanel(object, data); }};
     game.failedLoadSettingsPanelTemplate = {"FailedLoad", BuildFailedLoadPanel};
     BuildOpeningFade(*game.UICanvas);
 }

@@ -38,7 +38,7 @@ void AboutPanelScript::setStrings() {
     MonetizeVideoText->SetText(L::canIMonetizaVideos);
 }
 
-void AboutPanelScript::RateButtonTouched() const {
+void AboutPanelScript::RateButtonTouched() {
     if (!GCtrl::instance->IsAmazonBuild) Platform::OpenLink(storePage);
 }
 
@@ -54,7 +54,7 @@ void AboutPanelScript::OpenURL(const std::string& buttonStr) const {
         Platform::OpenLink(buttonStr);
 }
 
-void AboutPanelScript::OpenPrivacyPolicyLink() const {
+void AboutPanelScript::OpenPrivacyPolicyLink() {
     Platform::OpenLink(privacyPolicy);
     Report("OpenURL PRIVACY POLICY");
 }

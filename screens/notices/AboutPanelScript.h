@@ -13,16 +13,18 @@ class Label;
 class AboutPanelScript : public Component {
 public:
     void setStrings();
-    void RateButtonTouched() const;
+    static void RateButtonTouched();
+    void RateButtonTouchedNonStatic() const { RateButtonTouched(); }
     /// Takes "quelmar", the artist's key, "privacyPolicy", or else an address.
     void OpenURL(const std::string& buttonStr) const;
-    void OpenPrivacyPolicyLink() const;
+    static void OpenPrivacyPolicyLink();
     void CopyAudioMusicToClipboardButtonTouched() const;
 
     // From assets/about.json. The two button strings are web domains, without a scheme.
     std::string quelmarTextString = "Quelmar", quelmarButtonString;
     std::string artistTextString, artistButtonString, artistKey;
-    std::string storePage, privacyPolicy, musicCredits;
+    std::string musicCredits;
+    static inline std::string storePage, privacyPolicy;
 
     Ref<Button> rateButton, quelmarButton, artistButton, PrivacyPolicyButton, CopyToClipboardButton,
         BackButton;

@@ -24,16 +24,13 @@ void SettingsPanelScript::Init() {
 }
 
 void SettingsPanelScript::OnEnable() {
-    cameraZoomTemp = GCtrl::instance->global->cameraZoom;
     RefreshRows();
     scrollView->SetOffset(0);
     GCtrl::instance->screenCtrl->SelectButtonLater(LanguageEnButton);
 }
 
 void SettingsPanelScript::OnFirstFrame() {
-    PrivacyPolicyButton->onClick.Add([] {
-        ScreenCtrl::instance->AboutPanelTemplate.Prototype().Get<AboutPanelScript>()->OpenPrivacyPolicyLink();
-    });
+    PrivacyPolicyButton->onClick.Add(AboutPanelScript::OpenPrivacyPolicyLink);
     HideOtherBuildsRows();
     SetStrings();
 }
@@ -48,6 +45,7 @@ void SettingsPanelScript::HideOtherBuildsRows() {
 }
 
 void SettingsPanelScript::RefreshRows() {
+    cameraZoomTemp = GCtrl::instance->global->cameraZoom;
     for (const Ref<SettingsRow>& row : rows) row->Refresh();
 }
 

@@ -82,7 +82,7 @@ public:
 private:
     void HideOtherBuildsRows();
 
-    float cameraZoomTemp = 0;  // As it was when the screen opened.
+    float cameraZoomTemp = 0;  // As it was when the rows were last refreshed.
 };
 
 }  // namespace vantoro

@@ -3,6 +3,7 @@
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "core/text/L.h"
+#include "presentation/camera/CameraRigController.h"
 #include "presentation/styles/CameraEffectsScript.h"
 #include "screens/ScreenCtrl.h"
 #include "screens/settings/ResolutionOrientationScript.h"
@@ -48,6 +49,9 @@ void ApplyPicture(GCtrl& game, int resolutionBefore) {
     GraphicsSettingsPanelScript::SetAntialiasing(game.global->antialiasing);
     GraphicsSettingsPanelScript::SetUIPostProcessing();
     game.cameraEffectsScript->CheckArtStyle();
+    // Their sliders are about to show the new values.
+    game.cameraRigController->SetZoomValueNormalizedAndModifyWithCurve(game.global->cameraZoom);
+    game.SetUIScale();
 }
 
 }  // namespace

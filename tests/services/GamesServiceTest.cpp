@@ -11,6 +11,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/CanvasScaler.h"
+#include "presentation/camera/CameraRigController.h"
 #include "services/ServiceScreen.h"
 #include "services/ads/GMA.h"
 #include "services/games/Achievements.h"
@@ -197,12 +199,17 @@ TEST_F(GamesServiceTest, ACloudLoadIsRangeCheckedAndKeepsARunningRunsDifficulty)
     Screens().SettingsButtonTouched();
     Global other = Record();
     other.d = 8, other.vehicleIndexChosen = 99, other.infiniteInitialDifficulty = InitialDifficulty::Extreme;
+    other.cameraZoom = 1, other.uiScale = 0;
     PutInCloud({.data = SaveText::Write(other)});
 
     LoadFromCloud();
     EXPECT_EQ(Record().d, 8);
     EXPECT_EQ(Record().vehicleIndexChosen, 0);
     EXPECT_EQ(Record().infiniteInitialDifficulty, InitialDifficulty::Hard);
+    EXPECT_EQ(Game().cameraRigController->GetActualZoomValueNormalized(), 1);
+    EXPECT_EQ(Game().canvasScaler->referenceResolution.x, 1520);
+    Tap(Key::Escape);
+    EXPECT_THAT(Files::Read(dataFolder.Path() + "analytics.jsonl"), testing::Not(HasSubstr("Camera zoom")));
 }
 
 TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {
