@@ -11,8 +11,8 @@ namespace vantoro {
 namespace {
 
 void BuildToast(Canvas& canvas) {
-    constexpr float kAboveBottomButtons = 150;
-    UiRect& box = Widgets::Plate(canvas, "Toast").Place(Anchor::kBottom, {0, kAboveBottomButtons});
+    constexpr float kBelowTopButtons = 112;  // Where it hides a heading at worst, and no main button.
+    UiRect& box = Widgets::Plate(canvas, "Toast").Place(Anchor::kTop, {0, -kBelowTopButtons});
     box.keepInside = 2 * Metrics::kMargin;
     SceneObject& object = box.GetObject();
     object.Add<Canvas>().sortingOrder = 100;

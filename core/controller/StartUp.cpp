@@ -143,6 +143,7 @@ void GCtrl::OnFirstFrame() {
 }
 
 void GCtrl::TryLoadSettingsAgainButtonTouched() {
+    Toast::Hide(false);  // What the last attempt said no longer holds.
     auto loaded = Global::Load(false);
     if (!loaded) return Toast::Show(L::failedLoadSettings);
     global = std::move(loaded);
