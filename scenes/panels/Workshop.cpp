@@ -67,20 +67,20 @@ void BuildQuestion(UiRect& screen, WorkshopPanelScript& script) {
     script.YesButton = PrimaryButton(answers, "Yes", "check");
 }
 
+/// The part's name, over a bar of its colour.
 void BuildSlotButton(UiRect& slots) {
     Button& button = TextButton(slots, "Slot");
-    Tighten(button, {18, 0}, 12);
+    button.GetObject().Get<LayoutGroup>()->flow = Flow::Column;
+    Tighten(button, {16, 10}, 4);
+    button.Rect().minSize.y = kCompactHeight;
     button.label->fontSize = 22;
-    button.label->alignment = Anchor::kLeft;
-    button.label->Rect().Grow();
+    button.label->wrap = false;
 
-    UiRect& marker =
-        Fill(button, "Marker", Palette::kAccent).Rect().Place(Anchor::kLeft, {4, 0}).Sized(5, 40);
+    UiRect& marker = Fill(button, "Marker", Palette::kAccent).Rect().Place(Anchor::kTop).Sized(64, 4);
     marker.ignoreLayout = true;
     UiImage& swatch = Fill(button, "Swatch", kWhite);
-    swatch.shape = {.border = kWhite.WithAlpha(0.6f), .borderWidth = 1.5f, .chamfer = 9};
-    swatch.Rect().Sized(44, 44);
-    button.Rect().minSize.y = kCompactHeight;
+    swatch.shape = {.border = kWhite.WithAlpha(0.6f), .borderWidth = 1.5f, .chamfer = 6};
+    swatch.Rect().Sized(0, 18);
 }
 
 }  // namespace
