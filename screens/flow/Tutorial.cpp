@@ -51,8 +51,7 @@ void ScreenCtrl::EnableTutorial(bool enabled) {
 }
 
 void ScreenCtrl::UpdateTutorial() {
-    if (Input::Pressed(MouseButton::Left) || (GCtrl::instance->ispc && Input::AnyPressed()))
-        SetCurrentScreen(ScreenType::PlayScreen);
+    if (Input::AnyPressed()) SetCurrentScreen(ScreenType::PlayScreen);
 }
 
 }  // namespace vantoro
