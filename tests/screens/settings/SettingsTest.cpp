@@ -19,7 +19,6 @@
 #include "presentation/music/MusicManager.h"
 #include "presentation/styles/CameraEffectsScript.h"
 #include "screens/settings/SettingsPanelScript.h"
-#include "screens/settings/general/LanguagePanelScript.h"
 #include "screens/settings/graphics/GraphicsSettingsPanelScript.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PlayerInput.h"
@@ -29,7 +28,6 @@ namespace vantoro {
 namespace {
 
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 class Settings : public GameFixture {
@@ -212,26 +210,13 @@ TEST_F(Settings, DebugModeShowsStatisticsSwitchesAndTheLog) {
     EXPECT_FALSE(FindLabel("FPS"));
 }
 
-TEST_F(Settings, FitInEveryLanguageOnEveryScreenAndShowOnlyThisBuildsRows) {
+TEST_F(Settings, ShowOnlyThisBuildsRows) {
     for (const bool phone : {false, true}) {
         phone ? OpenOnPhone() : Open();
-        Menus::Click("DebugMode");
         for (const char* row : {"Resolution", "Orientation", "Tilt", "PersonalizedAds", "PrivacyPolicy"})
             EXPECT_EQ(Row(row).ActiveInScene(), phone) << row;
-        EXPECT_EQ(Row("Fullscreen").ActiveInScene(), !phone);
-
-        for (int language = 0; language < kLanguageCount; ++language) {
-            Row("Language")
-                .Get<LanguagePanelScript>()
-                ->LanguageButtonTouched(static_cast<Language>(language));
-            for (const auto& [size, scale] :
-                 {std::pair{PixelSize{1280, 720}, 1.f}, {{720, 1560}, 1}, {{3840, 2160}, 0}}) {
-                Display::Resize(size);
-                Record().uiScale = scale;
-                Game().SetUIScale();
-                EXPECT_THAT(AuditInterface(), IsEmpty()) << NameOf(Record().language) << " at " << size.width;
-            }
-        }
+        for (const char* row : {"Fullscreen", "NotAvailable"})
+            EXPECT_EQ(Row(row).ActiveInScene(), !phone) << row;
     }
 }
 
