@@ -1,4 +1,4 @@
-// Facets that flash as they turn: diamonds and triggers. It shrinks away with the road beneath it.
+// Facets that flash as they turn: the diamonds. It shrinks away with the road beneath it.
 #include "include/mesh.glsl"
 #include "include/edges.glsl"
 
@@ -21,7 +21,7 @@ void main() {
 #else
     vec3 mirrored = reflect(normalize(world - uCameraPosition), normal);
     float flash = 0.5 + 0.5 * sin(dot(mirrored, vec3(3.1, 4.3, 2.3)) + uTime * 2.5);
-    vColor = mix(_DeepColor.rgb, _Color.rgb, 0.25 + 0.75 * flash) + 0.45 * pow(flash, 12.0);
+    vColor = mix(_DeepColor.rgb, _Color.rgb, flash) * (0.62 + 0.3 * flash) + 0.35 * pow(flash, 12.0);
     gl_Position = ToClip(world);
 #endif
 }

@@ -1,8 +1,10 @@
-// A soft patch under the vehicle, which spreads and fades as it rises. A bright tint makes it a glow.
+// A soft patch under the vehicle, which spreads and fades as it rises. On the dark roads of the outline
+// styles a shadow would not show, so there it takes the lines' colour and becomes a glow.
+#pragma keywords OUTLINED
 #include "include/mesh.glsl"
 
 uniform mat4 uWorldToProjector;
-uniform vec4 _TintColor;
+uniform vec4 _TintColor, _OutlineColor;
 uniform vec3 _ProjectorDir;
 VARYING vec4 vPlace;  // In the projector's box, and how squarely the surface faces it.
 
@@ -19,5 +21,8 @@ void main() {
     float inside = 1.0 - smoothstep(0.25 - height * 0.6, 1.0, sqrt(length(squared)));
     float fade = Saturate(height * 200.0) * Saturate(1.0 - height) * Saturate(vPlace.w * 3.0);
     outColor = vec4(_TintColor.rgb, _TintColor.a * inside * fade);
+#ifdef OUTLINED
+    outColor *= vec4(_OutlineColor.rgb, inside);
+#endif
 }
 #endif

@@ -18,11 +18,13 @@ vec4 AtInfinity(vec3 direction) { return (uViewProjection * vec4(direction, 0.0)
 VARYING vec3 vStar;
 #ifdef VERTEX
 uniform float uLineWidth;
+uniform vec4 _OutlineBackground;
 void main() {
     float size = aUv0.x * aUv0.x * aUv0.x;
     float twinkle = 0.8 + 0.2 * sin(uTime * (1.0 + 2.0 * aUv0.y) + aUv0.z * 40.0);
     float clear = smoothstep(0.02, 0.2, abs(aPosition.y)) * (aPosition.y > 0.0 ? 1.0 : 0.6);
     vStar = mix(vec3(0.7, 0.82, 1.0), vec3(1.0, 0.9, 0.8), aUv0.w) * (0.32 + 0.8 * size) * twinkle * clear;
+    vStar *= 1.0 - _OutlineBackground.a;  // On a style's own background they would look like dirt.
     gl_PointSize = uLineWidth * (0.7 + 0.45 * size);
 #ifdef _STARS_ON
     gl_Position = AtInfinity(aPosition);

@@ -49,7 +49,7 @@ vec3 Accent() {
 #ifdef EDGE_PASS
 // The core of a neon tube is whiter than its glow. On a style's own background all lines are one ink.
 vec4 LineColor() {
-    vec3 tube = mix(Accent(), vec3(1.0), _Scenery > 0.5 && IsSolid() ? 0.12 : 0.45);
+    vec3 tube = mix(Accent(), vec3(1.0), _Scenery > 0.5 && IsSolid() ? 0.12 : IsSolid() ? 0.5 : 0.3);
     if (Is(kGate)) tube = mix(Accent(), tube, _InstanceHighlight);
     bool besideRail = abs(aUv0.w - kRail) < 0.5;
     float strength = Is(kUnderside) && !besideRail ? 0.28 : IsSolid() && _Scenery > 0.5 ? 0.9 : 1.0;
@@ -73,13 +73,15 @@ vec4 Fill(vec3 normal, float glancing) {
     bool shines = !(Is(kRoad) || Is(kUnderside) || Is(kBody));
 #ifdef OUTLINED
     if (Is(kTrim) && _Scenery > 0.5) return vec4(Accent() * (0.3 + 0.5 * brightness), 0.45);
-    if (Is(kRail)) return vec4(Accent() * 0.62, 0.5);
+    
     if (shines) return vec4(Accent(), 1.0);
-    vec3 dark = _Color.rgb * light * (Is(kRoad) ? 0.11 : 0.2) + _FogColor.rgb * (0.08 + 1.7 * glancing * _Reflectivity);
-    return vec4(dark, Is(kRoad) ? 0.14 : 0.36 - 0.28 * brightness);
+    vec3 dark = _Color.rgb * light * (Is(kRoad) ? 0.11 : 0.2) + _FogColor.rgb * (0.08 + (Is(kRoad) ? 3.0 : 1.5) * glancing * _Reflectivity);
+    // Faintly shaded on paper, and a silhouette against a darker background.
+    float silhouette = Saturate(1.3 - 1.7 * dot(_OutlineBackground.rgb, vec3(0.33)));
+    return vec4(dark * (1.0 - 0.6 * Wash()), mix(Is(kRoad) ? 0.12 : 0.32 - 0.26 * brightness, 0.8, silhouette));
 #else
     if (shines) return vec4(Accent() * (0.7 + 0.25 * brightness), 1.0);
-    return vec4(_Color.rgb * light * (Is(kRoad) ? 0.42 : 0.66) + _FogColor.rgb * glancing * _Reflectivity, 1.0);
+    return vec4(_Color.rgb * light * (Is(kRoad) ? 0.52 : 0.85) + _FogColor.rgb * glancing * _Reflectivity, 1.0);
 #endif
 }
 
@@ -88,9 +90,9 @@ vec4 WithGlow(vec4 fill, Shard shard, float glancing) {
     vec3 core = _Danger > 0.0 && IsSolid() ? _EmissionColor.rgb : _EmissionInnerShardColor.rgb;
     if (_Scenery < 0.5 && !IsSolid()) core = mix(core, MarkingColor(), shard.luck);
     float glow = InnerGlow(shard.apart) * (1.0 - 0.4 * _Scenery);
-    if (aUv2.w < 0.5) return mix(fill, vec4(mix(core, MarkingColor(), Wash()), 0.6), glow * (0.1 + 0.5 * glancing) * shard.luck);
-    vec3 hot = mix(core * 1.25 + 0.12, MarkingColor(), Wash());
-    return mix(fill, vec4(hot, 1.0), Saturate(glow * 1.3));
+    if (aUv2.w < 0.5) return mix(fill, vec4(mix(core, MarkingColor(), Wash()), 0.6), glow * (0.2 + 0.65 * shard.luck * shard.luck) * (1.0 - 0.5 * _Scenery));
+    vec3 hot = mix(core * 1.25 + 0.12 * (1.0 - _Scenery), MarkingColor(), Wash());
+    return mix(fill, vec4(hot, 1.0), Saturate(glow * 1.3) * (1.0 - 0.3 * _Scenery));
 }
 
 void main() {
@@ -115,18 +117,21 @@ float Line(float away, float halfWidth) {
     return Saturate(max(halfWidth, 0.6) - away + 0.5) * min(halfWidth / 0.6, 1.0);
 }
 
-// Lane dashes, rungs and striped rails for a sense of speed, and the light that the rails spill.
+const float kRailBegins = 0.94, kRailMiddle = 0.97;
+
+// A fine grid and lane dashes for a sense of speed, and the light that the rails spill.
 float Markings() {
-    const float kLane = 0.32, kRailBegins = 0.94;
+    const float kCell = 0.16, kLane = 2.0 * kCell;
     vec2 pixel = fwidth(vRoad.xy) + 1e-5, pixels = 1.0 / pixel;
     float across = abs(vRoad.x), along = abs(fract(vRoad.y * 3.0) - 0.5) / 3.0;
-    float sharp = Saturate(1.0 - pixel.y * 8.0);
-    float dash = 0.45 + (Saturate((0.075 - along) * pixels.y + 0.5) - 0.45) * sharp;
-    float lanes = Line(abs(across - kLane) * pixels.x, 0.0055 * pixels.x) * (0.16 + 0.8 * dash);
-    float rungs = Line((0.16667 - along) * pixels.y, 0.0022 * pixels.y) * sharp;
+    float sharp = Saturate(1.0 - pixel.y * 10.0);
+    float dash = 0.45 + (Saturate((0.083 - along) * pixels.y + 0.5) - 0.45) * sharp;
+    float lane = abs(across - kLane) < 0.5 * kCell ? dash : 0.0;
+    float stripes = Line(abs(fract(across / kCell + 0.5) - 0.5) * kCell * pixels.x, (0.002 + 0.004 * lane) * pixels.x);
+    float rungs = Line(abs(along - 0.083) * pixels.y, 0.0014 * pixels.y) * sharp;
     float spill = across * across * across * across;
-    float road = lanes + rungs * (0.42 + spill) + spill * (0.07 + spill * spill * 0.5);
-    return across > kRailBegins ? dash * 0.9 : min(road, 1.0);
+    float road = stripes * (0.24 + 0.76 * lane) + rungs * (0.34 + spill) + spill * (0.1 + spill * spill * 0.75);
+    return across > kRailBegins ? 0.7 + 0.3 * dash : min(road, 1.0);
 }
 
 void main() {
@@ -136,6 +141,10 @@ void main() {
 #endif
     color.rgb *= Unshadowed();
     outColor = mix(color, vec4(MarkingColor(), 1.0), Markings() * vRoad.z);
+#ifdef OUTLINED
+    float hotCore = Saturate(1.25 - abs(abs(vRoad.x) - kRailMiddle) * 48.0) * vRoad.z;
+    outColor.rgb += hotCore * (0.8 - 0.8 * Wash());
+#endif
 #ifdef SEE_THROUGH
     outColor.a = _Color.a;
 #ifdef MULTIPLY_TRANSPARENCY

@@ -6,6 +6,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "presentation/utility/SetRandomizedMeshForTriggerScript.h"
 #include "scenes/effects/ParticleEffects.h"
 #include "track/live/LevelControllerMaterials.h"
 #include "track/live/TrackTileTypeComponent.h"
@@ -71,6 +72,7 @@ Template DiamondTemplate(float triggerRadius) {
                 object.Add<TriggerScript>().isVisible = true;
                 auto& gem = object.AddChild("Gem").Add<SpinningGem>(assets.mesh, Material::Load("diamond"));
                 gem.castShadows = false;
+                gem.GetObject().Add<SetRandomizedMeshForTriggerScript>();
 
                 TrackTileTypeComponent& tile = AddTileComponent(object, assets);
                 tile.tileMaterial = TrackTileMaterial::DoNotChange;

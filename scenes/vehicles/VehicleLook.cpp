@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
+#include "presentation/utility/ProjectorDirectionScript.h"
 #include "vehicle/HoverCarControlCustom3.h"
 #include "vehicle/catalogue/VehicleInfo.h"
 
@@ -58,8 +59,9 @@ void AddShadow(Controller& controller) {
     object.transform.SetLocalRotation(Quat::Euler({90, 0, 0}));
     auto& shadow = object.Add<Projector>();
     shadow.material = Material::Load("vehicle_shadow");
-    shadow.size = {2.8f, 4.4f};
+    shadow.size = {3.8f, 5.6f};
     shadow.ignoreLayers = 1u << Layers::kVehicle;
+    object.Add<ProjectorDirectionScript>().material = shadow.material;
     controller.shadowProjector = shadow;
 }
 
