@@ -52,7 +52,7 @@ void Viewport::LookAtAll() {
         places.push_back(document.Root().Child(index).transform.Position());
     const BoundingSphere all = BoundingSphere::FromPoints(places);
     focus = all.center;
-    distance = 2.4f * all.radius + 3;
+    distance = 3 * all.radius + 2;
 }
 
 void Viewport::FollowMouse() {
