@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRailShare = 0.03f;  // Of the road's width.
 constexpr float kRailHeight = 0.012f;
+// A collider's underside, as a share of its width. A hovering vehicle would cling to an upright side.
+constexpr float kUndercut = 0.6f;
 constexpr int kShardsAcross = 3;
 
 /// How closely flat faces follow the road.
@@ -102,12 +104,15 @@ private:
     }
 
     Vec3 OnStation(const RoadFrame& station, float x, Side side) const {
-        const float upRail = hasRails ? InverseLerp(0.5f - kRailShare, 0.5f, std::abs(x)) : 0;
-        const float rail = hasRails ? kRailShare * (keepsRailWidth ? kRoadWidth : station.halfWidth * 2) : 0;
-        const float inner = hasRails ? 0.5f - kRailShare : 0.5f;
+        const bool top = side == Side::Top;
+        if (!hasRails)
+            return station.Point(
+                {x * 2 * station.halfWidth * (top ? 1 : kUndercut), top ? 0 : -kRoadThickness, 0});
+        const float inner = 0.5f - kRailShare, upRail = InverseLerp(inner, 0.5f, std::abs(x));
+        const float rail = kRailShare * (keepsRailWidth ? kRoadWidth : station.halfWidth * 2);
         const float across =
             Clamp(x / inner, -1.f, 1.f) * (station.halfWidth - rail) + Sign(x) * upRail * rail;
-        return station.Point({across, side == Side::Top ? upRail * kRailHeight : -kRoadThickness, 0});
+        return station.Point({across, top ? upRail * kRailHeight : -kRoadThickness, 0});
     }
 
     const bool hasRails, keepsRailWidth;
