@@ -26,10 +26,13 @@ namespace {
 
 Engine* current = nullptr;
 
-/// Whether the event sends the program to the background or brings it back.
+/// Whether the event sends the program to the background or brings it back. Closing the window counts as
+/// leaving, so that there is a last chance to save.
 std::optional<bool> BackgroundChange(const SDL_Event& event) {
     const int windowEvent = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
-    if (event.type == SDL_APP_WILLENTERBACKGROUND || windowEvent == SDL_WINDOWEVENT_MINIMIZED) return true;
+    if (event.type == SDL_QUIT || event.type == SDL_APP_WILLENTERBACKGROUND ||
+        windowEvent == SDL_WINDOWEVENT_MINIMIZED)
+        return true;
     if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_RESTORED ||
         windowEvent == SDL_WINDOWEVENT_MAXIMIZED || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED)
         return false;

@@ -35,6 +35,11 @@ void SettingsPanelScript::OnFirstFrame() {
     SetStrings();
 }
 
+// The game may never come back to close the screen.
+void SettingsPanelScript::OnApplicationPause(bool paused) {
+    if (paused) Global::Save(GCtrl::instance->global);
+}
+
 void SettingsPanelScript::HideOtherBuildsRows() {
     const bool desktop = GCtrl::instance->ispc;
     FullscreenPanelObject->SetActive(desktop);

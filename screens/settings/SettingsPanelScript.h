@@ -35,6 +35,7 @@ public:
 
     void OnEnable() override;
     void OnFirstFrame() override;
+    void OnApplicationPause(bool paused) override;
 
     /// Every row, and those among them that others call.
     std::vector<Ref<SettingsRow>> rows;

@@ -67,6 +67,11 @@ void PaintPanelScript::OnDisable() {
     if (GCtrl::instance) Global::Save(GCtrl::instance->global);
 }
 
+// The game may never come back to close the panel.
+void PaintPanelScript::OnApplicationPause(bool paused) {
+    if (paused) Global::Save(GCtrl::instance->global);
+}
+
 void PaintPanelScript::SetStrings() {
     SetUpper(HueText, L::hue);
     SetUpper(SaturationText, L::saturation);

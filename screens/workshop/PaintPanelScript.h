@@ -49,6 +49,7 @@ public:
     void OnCreate() override { init(); }
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     static VehicleInfo& Vehicle();

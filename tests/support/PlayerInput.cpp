@@ -93,6 +93,8 @@ void TapFinger(Vec2 position) {
     LiftFinger(position);
 }
 
+void CloseWindow() { Push({.type = SDL_QUIT}); }
+
 void Tilt(Vec3 acceleration) {
     const Vec3 push = InDeviceAxes(acceleration) * -SDL_STANDARD_GRAVITY;
     SDL_Event event{.sensor = {}};

@@ -25,6 +25,8 @@ void MoveFinger(Vec2 position, int finger = 0);
 void LiftFinger(Vec2 position, int finger = 0);
 void TapFinger(Vec2 position);
 
+void CloseWindow();
+
 /// In units of gravity and the screen's axes; x is positive when its right edge dips.
 void Tilt(Vec3 acceleration);
 

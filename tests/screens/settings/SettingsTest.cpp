@@ -119,6 +119,15 @@ TEST_F(Settings, EveryRowAppliesAtOnceAndAgainAfterARestart) {
                 !Panel().BloomButton->chosen);
 }
 
+TEST_F(Settings, ClosingTheWindowOnThemLosesNothing) {
+    Open();
+    Menus::Click("Inverse");
+    PlayerInput::CloseWindow();
+    RunFrames();
+    Launch();
+    EXPECT_TRUE(Record().controlsInverse);
+}
+
 TEST_F(Settings, AZoomMovedBackIsNoChange) {
     Open();
     Step("CameraZoom", 1);

@@ -82,6 +82,12 @@ TEST_F(WorkshopTest, AColourPickedDuringTheFirstBlinkStaysAndIsSaved) {
     Menus::Click("Default");
     RunSeconds(1);
     EXPECT_EQ(Shown(0), factory);
+
+    // Left by closing the window.
+    PlayerInput::CloseWindow();
+    RunFrames();
+    Launch();
+    EXPECT_EQ(Color32::From(Shown(0)), Color32::From(factory));
 }
 
 TEST_F(WorkshopTest, TheAboutScreenCopiesTheCreditsAndLogsALinkThatCannotOpen) {
