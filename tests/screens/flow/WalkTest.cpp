@@ -191,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(EngineOptions{.width = 1280, .height = 720},
                                          EngineOptions{.width = 3840, .height = 2160},
                                          EngineOptions{.width = 1280, .height = 720, .phone = true},
+                                         EngineOptions{.width = 3840, .height = 2160, .phone = true},
                                          EngineOptions{.width = 720, .height = 1560, .phone = true}),
                        ::testing::Range(0, kLanguageCount)),
     CaseName);
