@@ -16,15 +16,18 @@ uniform float _NormalSensitivity, _InvFallOff, _EdgeDistFromAvoid, _EdgeDistFrom
 
 // Steps and folds in depth. They show more with distance from the vehicle, tracing the road to come.
 float DepthEdge() {
-    vec2 right = vec2(uSourceTexel.x, 0.0) * _UVSpreadDepthBased, up = vec2(0.0, uSourceTexel.y) * _UVSpreadDepthBased;
+    vec2 right = vec2(uSourceTexel.x, 0.0) * _UVSpreadDepthBased,
+         up = vec2(0.0, uSourceTexel.y) * _UVSpreadDepthBased;
     float here = SceneDistance(vUv);
     vec4 around = here / vec4(SceneDistance(vUv - right), SceneDistance(vUv + right), SceneDistance(vUv - up),
-                              SceneDistance(vUv + up)) - 1.0;
+                              SceneDistance(vUv + up)) -
+                  1.0;
     float fold = abs(around.x + around.y) + abs(around.z + around.w);
     float edge = fold * (_DepthSensitivity + _NormalSensitivity * 100.0 / (1.0 + here * _InvFallOff));
     vec4 world = _ViewProjInv * vec4(vec3(vUv, texture(uSceneDepth, vUv).r) * 2.0 - 1.0, 1.0);
     float far = min(distance(world.xyz / world.w, _AvoidPoint) / _EdgeDistFromAvoid, 1.0);
-    return clamp((edge - _ThresholdDepthBased) * _InvRangeDepthBased, 0.0, 1.0) * pow(far, _EdgeDistFromAvoidPow);
+    return clamp((edge - _ThresholdDepthBased) * _InvRangeDepthBased, 0.0, 1.0) *
+           pow(far, _EdgeDistFromAvoidPow);
 }
 #endif
 
@@ -43,7 +46,8 @@ void main() {
 #endif
     // The neighbour below and to the left. What is spared draws its own lines, and needs none from here.
     vec4 beside = SourcePixel(-min(vec2(_UVSpreadColorBased), gl_FragCoord.xy));
-    float change = dot(abs(beside.rgb - scene.rgb), vec3(0.5)) * _ColorSensitivity * (1.0 - max(scene.a, beside.a));
+    float change =
+        dot(abs(beside.rgb - scene.rgb), vec3(0.5)) * _ColorSensitivity * (1.0 - max(scene.a, beside.a));
     float edge = clamp((change - _ThresholdColorBased) * _InvRangeColorBased, 0.0, 1.0);
     color = mix(color, _ColorColorBased.rgb, edge * _ColorColorBased.a);
 #endif

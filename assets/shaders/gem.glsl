@@ -17,7 +17,8 @@ void main() {
 #ifdef EDGE_PASS
     float nearness = Saturate(1.1 - distance(world, uCameraPosition) / 70.0);
     vec3 color = mix(mix(_Color.rgb, vec3(1.0), 0.75), _DeepColor.rgb * 0.5, Wash());
-    PlaceLine(world, normal, NormalToWorld(OtherFaceNormal()), vec4(color, size * (0.3 + 0.7 * nearness)), nearness * 0.6);
+    PlaceLine(world, normal, NormalToWorld(OtherFaceNormal()), vec4(color, size * (0.3 + 0.7 * nearness)),
+              nearness * 0.6);
 #else
     vec3 mirrored = reflect(normalize(world - uCameraPosition), normal);
     float flash = 0.5 + 0.5 * sin(dot(mirrored, vec3(3.1, 4.3, 2.3)) + uTime * 2.5);

@@ -40,7 +40,8 @@ void main() {
     vec3 view = normalize(vView), normal = normalize(vNormal), mirrored = reflect(view, normal);
     float glancing = 1.0 - abs(dot(view, normal));
     vec3 sky = texture(uReflection, mirrored).rgb * _ReflectionColor.rgb;
-    float glint = pow(max(dot(mirrored, _LightDirectionManual), 0.0), 24.0) * _Gloss * _LightAttenuationManual;
+    float glint =
+        pow(max(dot(mirrored, _LightDirectionManual), 0.0), 24.0) * _Gloss * _LightAttenuationManual;
     vec3 lit = (vLit + _LightColorManual * glint) * Unshadowed();
     outColor = vec4(lit + vGlow + sky * _Reflectivity * (0.35 + 0.65 * glancing * glancing), 1.0);
 }

@@ -5,7 +5,7 @@
 uniform vec4 _Color;
 uniform float _Brightness;
 uniform float _Cover;        // How much it hides of what lies behind: 0 only adds light.
-uniform float _OutlineWash;  // A style's background would replace whatever does not cover it.
+uniform vec4 _OutlineBackground;  // A style's background would replace whatever does not cover it.
 VARYING vec4 vColor;
 VARYING vec2 vPlace;  // From its centre.
 
@@ -32,5 +32,5 @@ float Density() {
 #endif
 }
 
-void main() { outColor = vec4(vColor.rgb, max(_Cover, _OutlineWash)) * (vColor.a * Density()); }
+void main() { outColor = vec4(vColor.rgb, max(_Cover, _OutlineBackground.a)) * (vColor.a * Density()); }
 #endif

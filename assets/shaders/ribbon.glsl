@@ -6,7 +6,7 @@ uniform vec3 _AvoidPoint;  // The vehicle.
 uniform float _Length;
 uniform float _UseIntensity;  // 1 follows each section's own strength.
 uniform float _Core;          // How white its middle burns.
-uniform float _OutlineWash;
+uniform vec4 _OutlineBackground;
 VARYING vec2 vRibbon;  // From its middle, and its strength.
 
 #ifdef VERTEX
@@ -20,6 +20,6 @@ void main() {
 void main() {
     float middle = Saturate(1.0 - abs(vRibbon.x));
     vec3 color = _Color.rgb * _TrailColor.rgb + _Core * Saturate(middle * 4.0 - 3.0);
-    outColor = vec4(color, max(0.4, _OutlineWash)) * (mix(Saturate(middle * 3.0), middle * middle, _Core) * vRibbon.y);
+    outColor = vec4(color, max(0.4, _OutlineBackground.a)) * (mix(Saturate(middle * 3.0), middle * middle, _Core) * vRibbon.y);
 }
 #endif

@@ -5,13 +5,15 @@
 #pragma keywords _STARS_ON OUTLINED
 #include "include/mesh.glsl"
 
-uniform vec4 _Color1, _Color2, _Color3;            // Top, horizon and bottom.
-uniform vec4 _TopColor1, _TopColor2, _TopColor3;   // The aurora's hem, its crown, and the second curtain.
+uniform vec4 _Color1, _Color2, _Color3;           // Top, horizon and bottom.
+uniform vec4 _TopColor1, _TopColor2, _TopColor3;  // The aurora's hem, its crown, and the second curtain.
 uniform float _Intensity, _TopSinFrequency, _BottomSinFrequency;
 uniform vec2 _ExponentTopLim, _ExponentBottomLim;  // The least and most steeply that the glow falls off.
 
 #ifdef VERTEX
-vec4 AtInfinity(vec3 direction) { return (uViewProjection * vec4(direction, 0.0)).xyww * vec4(1.0, 1.0, 0.999999, 1.0); }
+vec4 AtInfinity(vec3 direction) {
+    return (uViewProjection * vec4(direction, 0.0)).xyww * vec4(1.0, 1.0, 0.999999, 1.0);
+}
 #endif
 
 #ifdef STAR_PASS
@@ -79,9 +81,12 @@ void main() {
     float swell = Wave(vec2(0.8, 0.6), _BottomSinFrequency, 0.21);
     vec2 limits = _ExponentBottomLim;
     // Faint clouds, so that a view from above still has something to move against.
-    vec2 clouds = 0.5 + 0.5 * sin(vec2(dot(aPosition, vec3(5.1, 6.3, 2.2)), dot(aPosition, vec3(-2.7, 4.1, 5.4))) + uTime * 0.05);
+    vec2 clouds =
+        0.5 + 0.5 * sin(vec2(dot(aPosition, vec3(5.1, 6.3, 2.2)), dot(aPosition, vec3(-2.7, 4.1, 5.4))) +
+                        uTime * 0.05);
     clouds *= clouds * Saturate(-aPosition.y * 3.0);
-    vDepths = mix(_Color1.rgb, _Color3.rgb, Saturate(-aPosition.y * 4.0)) + (_TopColor2.rgb * clouds.x + _TopColor3.rgb * clouds.y) * 0.085;
+    vDepths = mix(_Color1.rgb, _Color3.rgb, Saturate(-aPosition.y * 4.0)) +
+              (_TopColor2.rgb * clouds.x + _TopColor3.rgb * clouds.y) * 0.085;
 #endif
     vFromHorizon = abs(aPosition.y) * (1.0 + 0.55 * mix(limits.x, limits.y, swell * 0.5 + 0.5));
     gl_Position = AtInfinity(aPosition);
@@ -92,8 +97,10 @@ void main() {
 vec3 Backdrop() {
     vec2 rise = clamp(vHeights * 9.0, 0.0, 1.0), fall = clamp(1.0 - vHeights, 0.0, 1.0);
     vec2 rays = abs(fract(vCurtains.z * vec2(1.0, 2.63)) - 0.5);
-    vec2 curtains = rise * rise * (3.0 - 2.0 * rise) * fall * fall * fall * vCurtains.xy * (0.72 + dot(rays, vec2(0.7, 0.45)));
-    return _Color1.rgb + mix(_TopColor2.rgb, _TopColor1.rgb, fall.x * fall.x * fall.x) * curtains.x + _TopColor3.rgb * curtains.y;
+    vec2 curtains = rise * rise * (3.0 - 2.0 * rise) * fall * fall * fall * vCurtains.xy *
+                    (0.72 + dot(rays, vec2(0.7, 0.45)));
+    return _Color1.rgb + mix(_TopColor2.rgb, _TopColor1.rgb, fall.x * fall.x * fall.x) * curtains.x +
+           _TopColor3.rgb * curtains.y;
 }
 #else
 vec3 Backdrop() { return vDepths; }
