@@ -3,29 +3,11 @@
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Display.h"
 #include "screens/ScreenCtrl.h"
 #include "vehicle/HoverCarControlCustom3.h"
+#include "vehicle/hover/ScreenHalves.h"
 
 namespace vantoro {
-namespace {
-
-/// -1 or 1 while only the left or only the right half of the screen is held, and otherwise 0.
-float HeldHalf() {
-    bool left = false, right = false;
-    const auto mark = [&](Vec2 position) { (position.x / Display::Width() >= 0.5f ? right : left) = true; };
-    for (const Touch& touch : Input::Touches())
-        if (touch.phase != TouchPhase::Ended) mark(touch.position);
-    if (Input::Held(MouseButton::Left)) mark(Input::MousePosition());
-    return right - left;
-}
-
-/// Moves `from` towards `side`, starting again at the middle when it was on the other side.
-float RampOnSide(float from, float side, float change, float limit) {
-    return side * std::min(std::max(from * side, 0.f) + change, limit);
-}
-
-}  // namespace
 
 void HoverCarControlCustom3::ReadSteering(float deltaTime) {
     const GCtrl& game = *GCtrl::instance;
