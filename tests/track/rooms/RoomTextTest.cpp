@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Errors.h"
 #include "engine/math/Random.h"
+#include "tests/fuzz/RoomTrial.h"
 #include "track/rooms/RoomRules.h"
 #include "track/rooms/shapes/RoomRoute.h"
 
@@ -141,7 +142,7 @@ TEST(RoomText, DamagedTextIsRefusedOrGivesASoundRoom) {
         }
         ++accepted;
         RoomRules::Check(room, "damaged");
-        ASSERT_NO_THROW(RoomText::Read(RoomText::Write(room), "rewritten")) << text;
+        ASSERT_STREQ(RoomTrial::BrokenPromise(text, room), nullptr) << text;
     }
     EXPECT_GT(accepted, 0);
 }

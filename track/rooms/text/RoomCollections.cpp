@@ -20,7 +20,7 @@ std::string StemOf(const std::string& asset) {
 LevelRoomSOWeighted ReadEntry(const Data& data) {
     Fields::AllowOnly(data, {"room", "weight", "tileScale", "name", "guid"});
     const std::string asset = data["room"].As<std::string>();
-    LevelRoomSOWeighted entry(std::make_shared<LevelRoomSO>(RoomText::Load(asset)),
+    LevelRoomSOWeighted entry(std::make_shared<LevelRoomSO>(LevelRoomSO{RoomText::Load(asset)}),
                               RoundToInt(Fields::Between(data, "weight", 0, 10000, 1)),
                               Fields::Between(data, "tileScale", 0.1f, 10, 1));
     entry.name = data.Or("name", StemOf(asset));
