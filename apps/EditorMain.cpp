@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     app.add_option("--open", room, "A room file to start with");
     app.require_subcommand(0, 1);
     AddDiamondsCommand(app);
+    AddMeshCommands(app);
+    AddNoiseCommand(app);
+    AddGradientCommand(app);
     return CommandLine::Run(app, argc, argv, [&] {
         if (app.get_subcommands().empty()) OpenWindow(options, room);
     });

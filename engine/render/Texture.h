@@ -7,7 +7,8 @@
 
 namespace vantoro {
 
-enum class TextureFilter { Point, Bilinear };
+/// Trilinear makes mipmaps, and is only for pictures.
+enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture for shaders to sample.

@@ -1,6 +1,5 @@
 #include "presentation/meshes/FracturedMeshes.h"
 
-#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -50,17 +49,20 @@ void LogBounds(const MeshData& mesh) {
     Log::Info("CombinedMesh.bounds.extents: {}", MeshColliderTools::Describe(bounds.Extents()));
 }
 
-/// Whether the mesh changed; nothing when no tolerance would do.
-std::optional<bool> SimplifyOnce(MeshData& mesh) {
+/// Returns whether the mesh changed.
+bool SimplifyOnce(MeshData& mesh, const OnFailure& onFailure) {
+    std::string failure;
     for (double threshold : {0.01, 0.001, 1e-8}) {
         MeshColliderTools::IsParallelThreshold = threshold;
         try {
             return MeshColliderTools::Simplify(mesh, false);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A sliver passed for a straight crease; a stricter tolerance tells them apart.
+            failure = error.what();
         }
     }
-    return std::nullopt;
+    onFailure(failure);
+    return false;
 }
 
 }  // namespace
@@ -109,13 +111,14 @@ MeshData CombineSubmeshesIntoOne(const MeshData& mesh, int uvChannelNum) {
     return one;
 }
 
-void SimplifyRepeatedly(MeshData& mesh) {
+void SimplifyRepeatedly(MeshData& mesh, const OnFailure& onFailure) {
     constexpr int kFewestPasses = 3, kMostPasses = 10;
-    for (int pass = 1; pass <= kMostPasses; ++pass) {
-        const std::optional<bool> changed = SimplifyOnce(mesh);
-        if (!changed) Log::Error("Could not simplify mesh");
-        if (pass >= kFewestPasses && !changed.value_or(false)) return;
-    }
+    for (int pass = 1; pass <= kMostPasses; ++pass)
+        if (!SimplifyOnce(mesh, onFailure) && pass >= kFewestPasses) return;
+}
+
+void SimplifyRepeatedly(MeshData& mesh) {
+    SimplifyRepeatedly(mesh, [](const std::string&) { Log::Error("Could not simplify mesh"); });
 }
 
 void WriteNeighVerticesToUVs(std::span<const Vec3> verticeList, std::span<const int> triangleList,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/assets/MeshData.h"
@@ -25,8 +26,12 @@ MeshData CombineFracturedMeshes(std::span<const Piece> pieces, int uvChannelNum)
 MeshData CombineMeshes(std::span<const Piece> pieces);
 /// Marks the vertices of the later sub-meshes with w = 1 in the channel; other channels are dropped.
 MeshData CombineSubmeshesIntoOne(const MeshData& mesh, int uvChannelNum);
-/// Simplifies until nothing more goes, with stricter tolerances where that fails. When all fail it logs
-/// "Could not simplify mesh" and leaves the mesh as the last good pass made it.
+
+using OnFailure = std::function<void(const std::string& reason)>;
+/// Simplifies until nothing more goes, with stricter tolerances where that fails. A pass that fails with
+/// all of them is reported, and leaves the mesh as the last good pass made it.
+void SimplifyRepeatedly(MeshData& mesh, const OnFailure& onFailure);
+/// The same, logging the failures.
 void SimplifyRepeatedly(MeshData& mesh);
 
 /// Appends, for each vertex, the next two corners of the first triangle that uses it.

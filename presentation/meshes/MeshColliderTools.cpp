@@ -1,14 +1,13 @@
 #include "presentation/meshes/MeshColliderTools.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "presentation/meshes/MeshGraph.h"
+#include "presentation/meshes/Welding.h"
 
 namespace vantoro::MeshColliderTools {
 namespace {
@@ -104,24 +103,10 @@ void SnapToGrid(MeshData& mesh, float gridDelta) {
 }
 
 void Weld(MeshData& mesh, float /*threshold*/, float bucketStep) {
-    if (!(bucketStep > 0)) throw std::invalid_argument("bucketStep must be positive");
-    const Vec3 corner = mesh.Bounds().min - kOne * 0.111111f;
-    MeshData welded{.name = mesh.name, .subMeshes = {{}}};
-    std::map<std::array<float, 3>, std::vector<int>> cells;
-    std::vector<int> targets;
-    for (Vec3 vertex : mesh.vertices) {
-        const Vec3 place = (vertex - corner) / bucketStep;
-        std::vector<int>& kept = cells[{std::floor(place.x), std::floor(place.y), std::floor(place.z)}];
-        auto match = std::ranges::find_if(
-            kept, [&](int i) { return (welded.vertices[i] - vertex).SqrLength() < 0.001f; });
-        if (match == kept.end()) {
-            match = kept.insert(match, static_cast<int>(welded.vertices.size()));
-            welded.vertices.push_back(vertex);
-        }
-        targets.push_back(*match);
-    }
-    for (int index : AllTriangles(mesh)) welded.subMeshes[0].push_back(targets.at(index));
-    mesh = std::move(welded);
+    const Welding welding(
+        mesh.vertices, {.step = bucketStep, .margin = WeldGrid::kMargin},
+        [&](int a, int b) { return (mesh.vertices[a] - mesh.vertices[b]).SqrLength() < 0.001f; });
+    mesh = welding.Bare(mesh);
 }
 
 void PrepareMeshLowPoly(MeshData& mesh) {

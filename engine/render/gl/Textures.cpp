@@ -9,6 +9,9 @@ void SetSampling(unsigned target, TextureFilter filter, TextureWrap wrap) {
         glTexParameteri(target, way, filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(target, axis, wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (filter != TextureFilter::Trilinear) return;
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(target);
 }
 
 void DepthTexture::Bind() {

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Time.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "presentation/textures/GradientTexGen.h"
+#include "presentation/textures/NoiseTextureGenerator.h"
+#include "presentation/textures/TextureCreator.h"
+#include "tests/support/EngineFixture.h"
+
+namespace vantoro {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+TEST(Noise, IsContinuousAndWithinItsRange) {
+    Random random(1);
+    for (int type : {0, 1})
+        for (int dimensions : {1, 2, 3})
+            for (int i = 0; i < 2000; ++i) {
+                const NoiseMethod method = Noise::methods[type][dimensions - 1];
+                const Vec3 point = random.OnUnitSphere() * 300;
+                ASSERT_THAT(method(point, 1), testing::AllOf(testing::Ge(-type), testing::Le(1)));
+                ASSERT_NEAR(method(point, 1), method(point + kOne * 0.02f, 1), 0.2);
+            }
+    EXPECT_FLOAT_EQ(Noise::Value1D({0.25f}, 2) * 255, (151 + 160) / 2.f);
+    EXPECT_FLOAT_EQ(Noise::Value1D({-1}, 1) * 255, 180);
+    EXPECT_FLOAT_EQ(Noise::Perlin1D({0.5f}, 1), -1);
+    EXPECT_FLOAT_EQ(Noise::Sum(Noise::Value1D, {1}, 1, 2, 2, 0.5f) * 255, (160 + 137 / 2.f) / 1.5f);
+}
+
+/// The mean step in height from one column, or row, to the next; after the last comes the first.
+float StepAfter(const NoiseTextureGenerator& map, int line, bool columns) {
+    const auto height = [&](int across, int along) {
+        return (columns ? map.Tiles[across % map.Width][along] : map.Tiles[along][across % map.Width])
+            .HeightValue;
+    };
+    float sum = 0;
+    for (int along = 0; along < map.Width; ++along)
+        sum += std::abs(height(line + 1, along) - height(line, along));
+    return sum / map.Width;
+}
+
+TEST(HeightMap, TilesWithoutASeamOnlyWhenWrapped) {
+    for (BasisType basis : {BasisType::Value, BasisType::Gradient, BasisType::Simplex})
+        for (bool wrap : {true, false}) {
+            NoiseTextureGenerator map;
+            map.Width = map.Height = 128;
+            map.TerrainOctaves = 3;
+            map.TerrainBasisType = basis;
+            map.WrapOnBothAxis = wrap;
+            map.RegenerateDataAndTexture();
+            for (bool columns : {true, false}) {
+                float steepestInside = 0;
+                for (int line = 0; line < 127; ++line)
+                    steepestInside = std::max(steepestInside, StepAfter(map, line, columns));
+                EXPECT_EQ(StepAfter(map, 127, columns) < 1.2f * steepestInside, wrap) << int(basis);
+            }
+        }
+}
+
+TEST(HeightMap, AFlatOneIsZeroAndTwoCanShareATexture) {
+    NoiseTextureGenerator map;
+    map.Width = map.Height = 1;
+    map.RegenerateDataAndTexture();
+    EXPECT_EQ(map.Tiles[0][0].HeightValue, 0);
+
+    map.Tiles[0][0].HeightValue = 1;
+    map.SetHeightDataToTextureDataRGChannels();
+    map.Tiles[0][0].HeightValue = 0.5f;
+    map.SetHeightDataToTextureDataBAChannels();
+    EXPECT_EQ(map.textureData.At(0, 0), (Color32{254, 0, 127, 0}));
+}
+
+using TextureTools = EngineFixture;
+
+TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
+    Calendar::Supply((86400LL * 365 + 3723) * 1'000'000);
+    auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
+    map.Width = 8;
+    map.Height = 4;
+    map.RegenerateDataAndTexture();
+    map.SaveTexture();
+    const std::string path = dataFolder.Path() + "noise_8x4_1971-01-01_01-02-03.png";
+    const Image saved = Image::FromPng(Files::Read(path), path);
+    EXPECT_EQ(saved.pixels, map.textureData.pixels);
+    EXPECT_THAT(saved.pixels, testing::IsSupersetOf({Color32::From(kBlack), Color32::From(kWhite)}));
+}
+
+TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {
+    SceneObject& quad = SceneObject::Create("Quad");
+    const auto material = quad.Add<MeshRenderer>(nullptr, Material::Create(nullptr)).material;
+    const auto& creator = quad.Add<TextureCreator>();
+    const auto first = creator.texture;
+    RunFrames(2);
+    EXPECT_EQ(material->FindTexture("_MainTex"), first.get());
+
+    quad.transform.SetPosition({0.5f, 0, 0});
+    RunFrames();
+    EXPECT_NE(material->FindTexture("_MainTex"), first.get());
+    EXPECT_EQ(creator.Paint(quad.transform.LocalToWorld()).At(0, 9), creator.Paint({}).At(128, 9));
+}
+
+TEST(CustomGradient, BlendsOrStepsBetweenItsKeys) {
+    CustomGradient linear;
+    EXPECT_EQ(linear.AddKey(kRed, 0.5f), 1);
+    CustomGradient discrete = linear;
+    discrete.blendMode = CustomGradient::BlendMode::Discrete;
+    for (auto [time, blended, stepped] : {std::tuple{-1.f, kWhite, kWhite},
+                                          {0.25f, Color{1, 0.5f, 0.5f}, kRed},
+                                          {0.5f, kRed, kBlack},
+                                          {1, kBlack, kBlack},
+                                          {2, kBlack, kBlack}}) {
+        EXPECT_EQ(linear.Evaluate(time), blended) << time;
+        EXPECT_EQ(discrete.Evaluate(time), stepped) << time;
+    }
+    EXPECT_EQ(GradientTexGen::Paint(linear, 3, 2).At(1, 1), Color32::From(kRed));
+    EXPECT_EQ(GradientTexGen::Paint(linear, 1, 1).At(0, 0), Color32::From(kWhite));
+}
+
+TEST(CustomGradient, KeepsItsKeysInOrderAndNeverLosesOrDoublesTheLast) {
+    CustomGradient gradient;
+    EXPECT_EQ(gradient.UpdateKeyTime(0, 1), 1);
+    EXPECT_THROW(gradient.RemoveKey(2), std::out_of_range);
+    gradient.RemoveKey(0);
+    gradient.RemoveKey(0);
+    gradient.UpdateKeyTime(0, 0.3f);
+    ASSERT_EQ(gradient.NumKeys(), 1);
+    EXPECT_EQ(gradient.GetKey(0).Colour, kWhite);
+    EXPECT_EQ(gradient.GetKey(0).Time, 0.3f);
+}
+
+}  // namespace
+}  // namespace vantoro
