@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Errors.h"
 #include "track/rooms/text/RoomText.h"
 
 namespace vantoro::RoomText {
@@ -72,6 +73,18 @@ std::size_t EndOfList(const std::string& json, std::size_t open) {
     return open + 1;
 }
 
+/// The text must be well formed.
+std::string SpliceDiamonds(std::string_view original, const std::vector<Vec3>& diamonds) {
+    std::string text(original);
+    const std::string json = WithoutComments(text);
+    if (const std::size_t key = json.find(R"("diamonds")"); key != json.npos) {
+        const std::size_t open = json.find('[', key);
+        return text.replace(open, EndOfList(json, open) - open, List(diamonds));
+    }
+    const std::size_t afterLastValue = json.find_last_not_of(" \t\r\n", json.rfind('}') - 1) + 1;
+    return text.insert(afterLastValue, ",\n    \"diamonds\": " + List(diamonds));
+}
+
 }  // namespace
 
 std::string Write(const LevelRoom& room) {
@@ -88,15 +101,15 @@ std::string Write(const LevelRoom& room) {
 }
 
 std::string WithDiamonds(std::string_view original, const std::vector<Vec3>& diamonds) {
-    Read(original, "the room");  // The searches below rely on well-formed text.
-    std::string text(original);
-    const std::string json = WithoutComments(text);
-    if (const std::size_t key = json.find(R"("diamonds")"); key != json.npos) {
-        const std::size_t open = json.find('[', key);
-        return text.replace(open, EndOfList(json, open) - open, List(diamonds));
+    LevelRoom room = Read(original, "the room");
+    room.diamonds = diamonds;
+    const std::string plain = Write(room), spliced = SpliceDiamonds(original, diamonds);
+    // An odd text, such as one with the key twice, misleads the splice. Then only the layout is given up.
+    try {
+        return Write(Read(spliced, "the room")) == plain ? spliced : plain;
+    } catch (const FatalError&) {
+        return plain;
     }
-    const std::size_t afterLastValue = json.find_last_not_of(" \t\r\n", json.rfind('}') - 1) + 1;
-    return text.insert(afterLastValue, ",\n    \"diamonds\": " + List(diamonds));
 }
 
 }  // namespace vantoro::RoomText
