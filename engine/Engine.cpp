@@ -95,7 +95,7 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-void Engine::Run() {
+void Engine::Run(bool (*done)()) {
     thread_local const LostDisplayGuard guard;
     using WallClock = std::chrono::steady_clock;
     auto last = WallClock::now(), due = last;
@@ -103,6 +103,7 @@ void Engine::Run() {
         const auto now = WallClock::now();
         Frame(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (done && done()) return;
 
         const int rate = inBackground ? 20 : targetFrameRate;
         if (rate <= 0) continue;

@@ -37,8 +37,8 @@ public:
     static Engine& Current();
     static bool Exists();
 
-    /// Runs frames on the wall clock until Quit.
-    void Run();
+    /// Runs frames on the wall clock until Quit, or until `done` says so after one of them.
+    void Run(bool (*done)() = nullptr);
     /// Runs one frame, `seconds` after the last. In the background it only reads events.
     void Frame(double seconds);
 

@@ -1,11 +1,11 @@
-# Sourced by ./play and ./check: installs the packages that are missing, and builds.
+# Sourced by ./play, ./check and ./bench: installs the packages that are missing, and builds.
 
 game_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev libfreetype-dev libharfbuzz-dev libutf8proc-dev fonts-play fonts-noto-cjk
     libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libstb-dev libvorbis-dev libkissfft-dev
-    libimgui-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libimgui-dev libgtest-dev libgmock-dev
 )
 
 install_missing() {
