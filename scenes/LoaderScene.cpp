@@ -7,10 +7,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/CanvasScaler.h"
+#include "presentation/effects/FastMobileBloom.h"
 #include "presentation/utility/IntroSceneCameraPosition.h"
 #include "presentation/utility/RotatingScript.h"
 #include "presentation/utility/SetShaderVariableScript.h"
 #include "scenes/MainScene.h"
+#include "scenes/look/LookData.h"
 #include "scenes/panels/Panels.h"
 #include "track/rooms/shapes/TileShape.h"
 
@@ -31,14 +33,14 @@ void BuildView(const Data& data) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = data["fieldOfView"].As<float>();
     camera.sky = Material::Load("sky");
+    camera.drawEdges = true;
+    ReadBloom(Data::Load("styles.json"), object.Add<FastMobileBloom>());
     object.Add<IntroSceneCameraPosition>().CameraTransform = object;
     CreateAt("Loader Light", {}, Quat::Euler({50, -30, 0})).Add<Light>();
 }
 
 void BuildBackdrop(MainSceneLoader& loader, const Data& data) {
-    const auto road = Material::Load("tile_road")->Clone();
-    road->SetFloat("_AvoidRadiusNear", data["wholeRadius"].As<float>());
-    road->SetFloat("_AvoidRadiusFar", data["goneRadius"].As<float>());
+    const auto road = Material::Load("loader_road");
     const float tileSize = data["tileSize"].As<float>();
     for (int tile = 0; tile < data["roadTiles"].As<int>(); ++tile) {
         SceneObject& object =

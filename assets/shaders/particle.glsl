@@ -1,5 +1,5 @@
 // Light or debris on a quad whose uv runs 0 to 1. Without a keyword it is flat.
-#pragma keywords GLOW RING STAR
+#pragma keywords GLOW RING STAR FLAME
 #include "include/mesh.glsl"
 
 uniform vec4 _Color;
@@ -11,7 +11,12 @@ VARYING vec2 vPlace;  // From its centre.
 
 #ifdef VERTEX
 void main() {
-    gl_Position = ToClip(ToWorld(aPosition));
+    vec3 position = aPosition;
+#ifdef FLAME
+    // An exhaust's faded tip flickers.
+    position.z -= (1.0 - aColor.a) * (0.15 + 0.07 * sin(uTime * 47.0 + aPosition.x * 9.0) + 0.05 * sin(uTime * 29.0));
+#endif
+    gl_Position = ToClip(ToWorld(position));
     vColor = vec4(aColor.rgb * _Color.rgb * _Brightness, aColor.a);
     vPlace = aUv0.xy * 2.0 - 1.0;
 }

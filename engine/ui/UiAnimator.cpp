@@ -30,12 +30,12 @@ void UiAnimator::OnEnable() {
 
 void UiAnimator::Play(UiMotion motion) {
     playing = motion;
-    startTime = Time::Real();
+    startTime = Time::Real() + motion.hold;
 }
 
 void UiAnimator::Adjust(Placement& placement) {
     if (!IsPlaying()) return;
-    const float left = 1 - (Time::Real() - startTime) / playing.seconds;
+    const float left = 1 - Clamp01((Time::Real() - startTime) / playing.seconds);
     const float strength = left * left;
     const float scale = Lerp(1.f, playing.scale, strength);
     placement.shift += (placement.area.Centre() * (1 - scale) + playing.offset * strength) * placement.zoom;

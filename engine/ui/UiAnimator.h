@@ -13,6 +13,7 @@ struct UiMotion {
     float scale = 1;  ///< About the rectangle's centre.
     float alpha = 1;
     Vec2 offset;
+    float hold = 0;  ///< Seconds in the pose before the easing begins.
 };
 
 /// Plays short motions on a rectangle and its descendants. They move the picture, never the layout.

@@ -102,7 +102,6 @@ void AddImageEffects(CameraEffectsScript& effects, Camera& camera) {
     effects.contour->_shader = Shader::Load("contour");
 
     effects.fastMobileBloom = AddDisabled<FastMobileBloom>(object);
-    effects.fastMobileBloom->fastBloomMaterial = Material::Create(Shader::Load("bloom"));
 
     effects.chromaticAberration = AddDisabled<ChromaticAberration>(object);
     effects.chromaticAberration->material = Material::Create(Shader::Load("chromatic_aberration"));

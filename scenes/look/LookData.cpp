@@ -4,12 +4,15 @@
 
 #include "engine/assets/Data.h"
 #include "engine/math/Gradient.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "presentation/effects/ChromaticAberration.h"
 #include "presentation/effects/FastMobileBloom.h"
 #include "presentation/styles/CameraEffectsScript.h"
 #include "presentation/styles/Contour3.h"
 #include "presentation/themes/ThemeManager.h"
+#include "scenes/Tuning.h"
 
 namespace vantoro {
 namespace {
@@ -94,11 +97,7 @@ ContourArtStyleData ReadStyle(const Data& data) {
 }
 
 void ReadEffectTuning(const Data& data, CameraEffectsScript& effects) {
-    const Data bloom = data["bloom"];
-    bloom.Read("threshold", effects.fastMobileBloom->threshold);
-    bloom.Read("intensity", effects.fastMobileBloom->intensity);
-    bloom.Read("blurSize", effects.fastMobileBloom->blurSize);
-    bloom.Read("blurIterations", effects.fastMobileBloom->blurIterations);
+    ReadBloom(data, *effects.fastMobileBloom);
     data.Read("chromaticAberration", effects.chromaticAberration->chromaticAberration);
     effects.contour->_EdgeDistFromAvoidDifficulty = data["predictionDistance"].As<Curve>();
     data.Read("predictionLine", effects.contour->_lineColorDepthBased);
@@ -112,6 +111,11 @@ void ReadThemes(const Data& data, ThemeManager& themes) {
     themes.ZenModeThemeIdsArray = ReadSequence(data["zen"], themes.colorThemesR);
     themes.MainMenuModeThemeIdsArray = ReadSequence(data["menus"], themes.colorThemesR);
     data.Read("blendByHue", themes.UseHSBColorBlending);
+}
+
+void ReadBloom(const Data& styles, FastMobileBloom& bloom) {
+    bloom.fastBloomMaterial = Material::Create(Shader::Load("bloom"));
+    VANTORO_TUNE(styles["bloom"], bloom, threshold, intensity, blurSize, blurIterations);
 }
 
 void ReadStyles(const Data& data, CameraEffectsScript& effects) {

@@ -12,10 +12,10 @@ using namespace Widgets;
 
 constexpr float kPanelWidth = 800, kRowHeight = 42;
 
-/// It comes in slowly enough for the crash to be seen.
+/// It holds back until the crash has been seen.
 UiRect& ResultScreen(UiRect& parent, std::string name) {
     UiRect& screen = ShadedScreen(parent, std::move(name));
-    screen.GetObject().Get<UiAnimator>()->entrance->seconds = 0.9f;
+    screen.GetObject().Get<UiAnimator>()->entrance = UiMotion{.seconds = 0.5f, .alpha = 0, .hold = 0.5f};
     return screen;
 }
 
