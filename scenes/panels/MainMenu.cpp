@@ -12,7 +12,7 @@ constexpr float kRoomForWorkshop = 150;  // Along the bottom.
 SceneObject& BuildTitle(UiRect& parent) {
     UiRect& screen = Widgets::Screen(parent, "Title", false);
     UiImage& dusk = Widgets::Fill(screen, "Dusk", Palette::kNight);  // Calms the scenery behind the name.
-    dusk.shape = {.fill = kWhite.WithAlpha(0.85f), .fillEnd = kWhite.WithAlpha(0)};
+    dusk.shape = {.fill = kWhite.WithAlpha(0.5f), .fillEnd = kWhite.WithAlpha(0)};
     dusk.Rect().Stretch(-2).anchorMin.y = 0.55f;
     BuildLogo(screen).Place({0.5f, 0.79f}).pivot = Anchor::kCentre;
     return screen.GetObject();
