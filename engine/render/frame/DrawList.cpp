@@ -12,6 +12,7 @@ namespace vantoro {
 namespace {
 
 constexpr Mat4 kIdentity;
+constexpr float kForegroundDepth = 25;  // World units from the camera.
 
 BoundingSphere SphereAround(const BoundingBox& box, const Mat4& matrix) {
     const Vec3 half = box.Extents();
@@ -45,6 +46,7 @@ auto BatchOf(const DrawList::Item& item) {
 }
 
 bool DrawnBefore(const DrawList::Item& a, const DrawList::Item& b) {
+    if (a.foreground != b.foreground) return a.foreground;
     if (a.material->renderQueue != b.material->renderQueue)
         return a.material->renderQueue < b.material->renderQueue;
     if (IsTransparent(a)) return a.distance > b.distance;
@@ -61,6 +63,7 @@ void DrawList::Gather(const Frustum& frustum, Vec3 eye, unsigned layers, Filter 
         if (!wanted || wanted(*renderer)) Consider(*renderer, frustum, eye);
     }
     std::ranges::sort(items, DrawnBefore);
+    foregroundCount = static_cast<std::size_t>(std::ranges::count(items, true, &Item::foreground));
     opaqueCount = items.size() - static_cast<std::size_t>(std::ranges::count_if(items, IsTransparent));
 }
 
@@ -68,10 +71,13 @@ void DrawList::Consider(const MeshRenderer& renderer, const Frustum& frustum, Ve
     if (renderer.mesh->GetData().vertices.empty()) return;
     const Mat4& matrix = renderer.worldSpace ? kIdentity : renderer.GetTransform().LocalToWorld();
     BoundingSphere sphere = SphereAround(renderer.mesh->Bounds(), matrix);
+    const float radius = sphere.radius;
     const auto part = VisiblePart(*renderer.material, sphere);
     if (!part || !sphere.center.IsFinite() || !frustum.Touches(sphere)) return;
-    items.push_back({&renderer, renderer.material.get(), renderer.mesh.get(), &matrix,
-                     Distance(sphere.center, eye), *part, IsMirrored(matrix)});
+    Item item{&renderer, renderer.material.get(), renderer.mesh.get(), &matrix, Distance(sphere.center, eye),
+              *part,     IsMirrored(matrix)};
+    item.foreground = !IsTransparent(item) && item.distance - radius < kForegroundDepth;
+    items.push_back(item);
 }
 
 /// `prepare` gets each batch's first item and says which part to draw, if any.

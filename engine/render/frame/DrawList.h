@@ -19,12 +19,15 @@ public:
         float distance;  ///< From the eye.
         MeshPart part;
         bool mirrored;
+        bool foreground = false;  ///< Opaque, and close to the camera.
     };
     using Items = std::span<const Item>;
     using Filter = bool (*)(const MeshRenderer&);
 
     void Gather(const Frustum& frustum, Vec3 eye, unsigned layers, Filter wanted = nullptr);
     Items Opaque() const { return Items(items).first(opaqueCount); }
+    /// The first of the opaque ones.
+    Items Foreground() const { return Items(items).first(foregroundCount); }
     Items Transparent() const { return Items(items).subspan(opaqueCount); }
 
     void DrawSurfaces(Items some);
@@ -38,7 +41,7 @@ private:
     void DrawBatches(Items some, Prepare prepare);
 
     std::vector<Item> items;
-    std::size_t opaqueCount = 0;
+    std::size_t foregroundCount = 0, opaqueCount = 0;
     std::vector<Placement> placements;
 };
 

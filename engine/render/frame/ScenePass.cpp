@@ -79,13 +79,15 @@ void ScenePass::Draw(const Camera& camera, RenderTexture* into, int samples) {
     Device::Current().ClearDepth();
     if (!camera.sky) Device::Current().ClearColor(camera.backgroundColor);
 
-    visible.DrawSurfaces(visible.Opaque());
+    // The foreground and the sky have few vertices and most of the pixels; the rest is the other way round.
+    // In this order the pixels of the one are shaded while the vertices of the other are worked out.
+    visible.DrawSurfaces(visible.Foreground());
+    if (camera.sky) dome.Draw(*camera.sky);
+    Device::Current().BeginShading();
+    if (camera.sky) dome.DrawStars(*camera.sky);
+    visible.DrawSurfaces(visible.Opaque().subspan(visible.Foreground().size()));
     for (const Projector* projector : Projector::Live()) Project(*projector, camera);
-    // The sky comes after the solids, so that it is shaded only where it shows.
-    if (camera.sky) {
-        dome.Draw(*camera.sky);
-        dome.DrawStars(*camera.sky);
-    }
+    Device::Current().BeginShading();
     if (camera.drawEdges) visible.DrawEdges(visible.Opaque());
     DrawTransparent(camera, into && camera.depthTexture);
     target.End(camera.depthTexture);

@@ -81,7 +81,11 @@ MeshData Speck() {
 
 }  // namespace
 
-Device::Device() : speck(Mesh::Create(Speck())) { current = this; }
+Device::Device() : speck(Mesh::Create(Speck())) {
+    current = this;
+    software =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 Device::~Device() { current = nullptr; }
 Device& Device::Current() { return *current; }
 
@@ -113,6 +117,10 @@ void Device::Resample(RenderTexture* source, RenderTexture& destination) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
     glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
+}
+
+void Device::BeginShading() {
+    if (software) glFlush();
 }
 
 void Device::ClearDepth() {

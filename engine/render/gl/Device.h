@@ -34,6 +34,9 @@ public:
     void DrawInto(RenderTexture* target);
     /// Scales one into the other, smoothly. A null source is the window.
     void Resample(RenderTexture* source, RenderTexture& destination);
+    /// Lets a software renderer's threads start on what has been drawn so far. A GPU is left to choose its
+    /// moment.
+    void BeginShading();
     void ClearDepth();
     void ClearColor(Color color);
 
@@ -51,6 +54,7 @@ public:
     FrameStatistics statistics;
 
 private:
+    bool software = false;
     struct Instance {
         Vec4 rows[3];
         float values[ValueBlock::kCapacity];
