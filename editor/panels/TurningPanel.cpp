@@ -67,7 +67,7 @@ private:
         Action("Derive the others", [&] {
             if (steps <= 0) throw std::invalid_argument("Steps must be greater than 0");
             if (curve.keys.empty()) throw std::invalid_argument("This curve has no keys yet");
-            (vehicle.*turn.deriveOthers)(steps);
+            std::invoke(turn.deriveOthers, vehicle, steps);
         });
         NextAction("Copy", [&] {
             ImGui::SetClipboardText(Json(curve).c_str());

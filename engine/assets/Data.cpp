@@ -44,6 +44,9 @@ Data::Data(std::shared_ptr<const Document> document, const void* node, std::stri
 Data Data::Load(const std::string& name) { return Parse(Assets::Read(name), name); }
 
 Data Data::Parse(std::string_view text, std::string source) {
+    // The parser would stop there, and quietly drop the rest of a damaged file.
+    if (text.find('\0') != text.npos) throw FatalError(source + ": holds a zero byte");
+
     // The latest key names the place of a mistake that the parser finds, such as a number too large.
     std::string lastKey;
     const auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {

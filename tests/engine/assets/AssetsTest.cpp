@@ -19,6 +19,7 @@ TEST(Data, AMistakeIsRefusedNamingTheFileAndTheField) {
         {R"({"list": [{"curve": [[0, 1e60]]}]})", "list[0].curve[0][1]: expected a finite number"},
         {R"({"list": [{"curve": 1e999}]})", "tuning.json: at or after curve: number overflow"},
         {R"({"list": [{"curve": [[1, 0], [0, 0]]}]})", "list[0].curve: the keys' times must rise"},
+        {std::string("{}\0{}", 5), "tuning.json: holds a zero byte"},
         {std::string(100'000, '['), "tuning.json: nested too deeply"},
     };
     for (const auto& [text, message] : cases) {

@@ -60,8 +60,8 @@ std::string Text(const TrackTile& tile) {
 std::string WithoutComments(std::string text) {
     for (std::size_t start = text.find('/'); start != text.npos; start = text.find('/', start + 1)) {
         const bool isBlock = text[start + 1] == '*';
-        const std::size_t end =
-            isBlock ? text.find("*/", start + 2) + 2 : std::min(text.find('\n', start), text.size());
+        const std::size_t closer = isBlock ? text.find("*/", start + 2) : text.find_first_of("\r\n", start);
+        const std::size_t end = closer == text.npos ? text.size() : closer + (isBlock ? 2 : 0);
         text.replace(start, end - start, end - start, ' ');
     }
     return text;
@@ -69,7 +69,7 @@ std::string WithoutComments(std::string text) {
 
 /// Just past the bracket that closes the one at `open`.
 std::size_t EndOfList(const std::string& json, std::size_t open) {
-    for (int depth = 0; depth += (json[open] == '[') - (json[open] == ']');) ++open;
+    for (int depth = 0; open < json.size() && (depth += (json[open] == '[') - (json[open] == ']'));) ++open;
     return open + 1;
 }
 
@@ -79,7 +79,7 @@ std::string SpliceDiamonds(std::string_view original, const std::vector<Vec3>& d
     const std::string json = WithoutComments(text);
     if (const std::size_t key = json.find(R"("diamonds")"); key != json.npos) {
         const std::size_t open = json.find('[', key);
-        return text.replace(open, EndOfList(json, open) - open, List(diamonds));
+        return open == json.npos ? text : text.replace(open, EndOfList(json, open) - open, List(diamonds));
     }
     const std::size_t afterLastValue = json.find_last_not_of(" \t\r\n", json.rfind('}') - 1) + 1;
     return text.insert(afterLastValue, ",\n    \"diamonds\": " + List(diamonds));
