@@ -30,7 +30,7 @@ void main() {
     vView = world - uCameraPosition;
     // Paint keeps its own hue under a theme's coloured lights, and no side that is seen goes black.
     vec3 light = Diffuse(vNormal);
-    light = mix(light, vec3(dot(light, vec3(0.33))), 0.55) + 0.7 * abs(dot(vNormal, normalize(vView)));
+    light = mix(light, vec3(dot(light, vec3(0.33))), 0.55) + 0.5 * abs(dot(vNormal, normalize(vView)));
     // Shade deepens the hue instead of greying it, and full light stops short of drowning in bloom.
     float brightness = Saturate(dot(light, vec3(0.33)) - 0.4);
     vLit = paint * mix(paint * 0.55 + 0.12, vec3(0.7), brightness) * light / (0.55 + 0.45 * light) *
