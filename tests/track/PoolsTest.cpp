@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -73,6 +74,19 @@ TEST_F(TriggeredSwitch, SwitchesWhatItIsToldToAfterTheFirstTriggersDelay) {
     RunSeconds(0.2f);
     EXPECT_TRUE(renderer.Enabled() && child.ActiveSelf());
     EXPECT_FALSE(collider.Enabled());
+}
+
+TEST_F(TriggeredSwitch, PlaysItsEffectWhicheverWayItSwitches) {
+    const auto& effect =
+        object.Add<ParticleEmitter>(ParticleRecipe{.burst = 3, .life = {0.5f, 0.5f}}, nullptr);
+    script.PlayParticleSystem = true;
+    for (TriggerScript* trigger : {&on, &off}) {
+        trigger->m_callbackOnTrigger.Invoke();
+        RunSeconds(0.9f);
+        EXPECT_TRUE(effect.Positions().empty());
+        RunSeconds(0.2f);
+        EXPECT_EQ(effect.Positions().size(), 3u);
+    }
 }
 
 TEST_F(TriggeredSwitch, AnInterruptedSwitchCanBeTriggeredAgain) {

@@ -1,9 +1,13 @@
 #include "vehicle/effects/Skidmarks.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RollingWheel.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineFixture.h"
+#include "vehicle/effects/WheelSkid.h"
 
 namespace vantoro {
 namespace {
@@ -59,6 +63,35 @@ TEST_F(SkidmarksTest, AFarStripIsNotCulledAndRunsOnAcrossAnOriginShift) {
     Scenes::ShiftOrigin({0, 0, -9000});
     Extend({0, 0, 3});
     EXPECT_NEAR(AreaFacingUp(), 4, 1e-3f);
+}
+
+TEST_F(SkidmarksTest, AWheelMarksTheGroundOnlyWhileItSlidesOrSpins) {
+    SceneObject::Create("Ground").Add<BoxCollider>(Vec3{100, 2, 100});
+    SceneObject& wheel = SceneObject::Create("Wheel", false);
+    auto& rolling = wheel.Add<RollingWheel>();
+    auto& body = wheel.Add<RigidBody>();
+    body.useGravity = false;
+    auto& skid = wheel.Add<WheelSkid>();
+    skid.rb = body;
+    skid.skidmarksController = marks;
+    wheel.SetActive(true);
+
+    const struct {
+        const char* name;
+        float height, sideways, rimSpeed;
+        bool marked;
+    } cases[] = {{"rolling", 1.5f, 0, 5, false},
+                 {"sliding", 1.5f, 2, 5, true},
+                 {"spinning", 1.5f, 0, 8, true},
+                 {"in the air", 3, 2, 8, false}};
+    for (const auto& [name, height, sideways, rimSpeed, marked] : cases) {
+        wheel.transform.SetPosition(kUp * height);
+        body.SetVelocity({sideways, 0, 5});
+        rolling.rpm = rimSpeed * 60 / (2 * kPi * rolling.radius);
+        marks.MakeAllMarksConvergeIntoPoint();
+        RunSeconds(1);
+        EXPECT_EQ(AreaFacingUp() > 1, marked) << name;
+    }
 }
 
 }  // namespace
