@@ -5,6 +5,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/Canvas.h"
+#include "presentation/effects/DummyPostProcessingEffect.h"
+#include "presentation/effects/WidenFrustrumCulling.h"
 #include "presentation/themes/ThemeManager.h"
 #include "scenes/widgets/Widgets.h"
 #include "screens/settings/general/StatsOverlay.h"
@@ -25,6 +27,17 @@ constexpr std::pair<const char*, void (GCtrl::*)()> kSwitches[] = {
     {"FRUSTUM CULLING", &GCtrl::ChangeCameraFrustum},
     {"STARS", &GCtrl::ChangeSkyboxStarsShader},
 };
+
+/// For a component of the main camera that nothing else switches.
+template <class Tool>
+void AddCameraSwitch(UiRect& grid, GCtrl& game, const char* name) {
+    Button& button = ChoiceButton(grid, name);
+    button.label->SetText(name);
+    button.onClick.Add([&button, tool = Ref<Tool>(game.mainCameraTransform->Get<Tool>())] {
+        button.chosen = !tool->Enabled();
+        tool->SetEnabled(button.chosen);
+    });
+}
 
 void AddThemeSwitches(UiRect& column) {
     ThemeManager& themes = *Scenes::Find("Themes")->Get<ThemeManager>();
@@ -53,6 +66,8 @@ SceneObject& BuildDebugSwitches(GCtrl& game, UiRect& parent) {
         button.label->SetText(name);
         button.onClick.Add(game, [&game, flip = flip] { (game.*flip)(); });
     }
+    AddCameraSwitch<WidenFrustrumCulling>(grid, game, "WIDE CULLING");
+    AddCameraSwitch<DummyPostProcessingEffect>(grid, game, "PASS-THROUGH");
     AddThemeSwitches(column);
     return column.GetObject();
 }
