@@ -21,7 +21,9 @@ std::string Verdict(std::string_view bound, double target, bool met) {
 
 }  // namespace
 
-void Figure::Show(std::string_view name, double value, std::string_view unit) { Print(name, value, unit, ""); }
+void Figure::Show(std::string_view name, double value, std::string_view unit) {
+    Print(name, value, unit, "");
+}
 
 void Figure::AtMost(double target, std::string_view name, double value, std::string_view unit) {
     Print(name, value, unit, Verdict("at most", target, value <= target));

@@ -12,9 +12,9 @@ namespace {
 
 /// From before the process exists, so that loading its libraries and the GL driver counts.
 double SecondsToMenu(const EngineOptions& options) {
-    const std::string command = fmt::format("exec /proc/{}/exe {} --size {}x{} {}", getpid(), kUntilMenuFlag,
-                                            options.width, options.height,
-                                            options.video == Video::Window ? "--window" : "");
+    const std::string command =
+        fmt::format("exec /proc/{}/exe {} --size {}x{} {}", getpid(), kUntilMenuFlag, options.width,
+                    options.height, options.video == Video::Window ? "--window" : "");
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> output(nullptr, pclose);
     const double time = MillisecondsOf([&] {
         output.reset(popen(command.c_str(), "r"));

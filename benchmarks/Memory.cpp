@@ -38,12 +38,10 @@ double PeakInPlay(const Settings& settings) {
 void Memory(const Settings& settings) {
     constexpr double kTarget = 160;
     const EmptyShaderCache cache;
-    InOwnProcess([&] {
-        Figure::AtMost(kTarget, "after the very first launch", PeakInPlay(settings), "MiB");
-    });
-    InOwnProcess([&] {
-        Figure::AtMost(kTarget, "with the driver's shader cache", PeakInPlay(settings), "MiB");
-    });
+    InOwnProcess(
+        [&] { Figure::AtMost(kTarget, "after the very first launch", PeakInPlay(settings), "MiB"); });
+    InOwnProcess(
+        [&] { Figure::AtMost(kTarget, "with the driver's shader cache", PeakInPlay(settings), "MiB"); });
 }
 
 }  // namespace vantoro::Benchmarks
