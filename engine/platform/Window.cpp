@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,11 +18,13 @@ Window* current = nullptr;
     throw FatalError(what + ": " + SDL_GetError());
 }
 
-/// Finding no display, SDL falls back on a driver that shows nothing.
-bool FellBackOnNoDisplay() {
+bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return driver == "offscreen" || driver == "dummy";
 }
+
+/// Finding no display, SDL falls back on a driver that shows nothing.
+bool FellBackOnNoDisplay() { return ShowsNothing() && !SDL_getenv("SDL_VIDEODRIVER"); }
 
 void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -96,7 +99,11 @@ void Window::OnEvent(const SDL_Event& event) {
         ReadSize();
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native.get()); }
+void Window::Present() {
+    SDL_GL_SwapWindow(native.get());
+    // With nothing to show them on, the driver would let the work of many frames pile up in memory.
+    if (ShowsNothing()) glFinish();
+}
 
 void Window::Resize(PixelSize size) {
     size = AtLeastOnePixel(size);
