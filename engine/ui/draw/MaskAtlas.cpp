@@ -33,23 +33,31 @@ const MaskAtlas::Entry* MaskAtlas::Find(const Key& key) const {
 
 const MaskAtlas::Entry* MaskAtlas::Add(const Key& key, const Mask& bare) {
     const Mask mask = Framed(bare);
-    if (shelfLeft + mask.width > kSide) {
+    if (shelfLeft + mask.width > side) {
         shelfBottom += shelfHeight;
         shelfLeft = shelfHeight = 0;
     }
-    if (mask.width > kSide || shelfBottom + mask.height > kSide) return nullptr;
+    if (mask.width > side || shelfBottom + mask.height > side) return nullptr;
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, shelfLeft, shelfBottom, mask.width, mask.height, GL_RED,
                     GL_UNSIGNED_BYTE, mask.coverage.data());
     const Entry entry{AreaOf(mask.left, mask.bottom, mask),
-                      AreaOf(shelfLeft, shelfBottom, mask).Scaled(1.f / kSide)};
+                      AreaOf(shelfLeft, shelfBottom, mask).Scaled(1 / Side())};
     shelfLeft += mask.width;
     shelfHeight = std::max(shelfHeight, mask.height);
     return &(entries[key] = entry);
 }
 
-void MaskAtlas::Clear() {
+void MaskAtlas::MakeRoom() {
+    constexpr int kLargestSide = 2048;
+    side = std::min(side * 2, kLargestSide);
+    Bind();
+    StartAfresh();
+}
+
+void MaskAtlas::StartAfresh() {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     entries.clear();
     shelfLeft = shelfBottom = shelfHeight = 0;
 }
@@ -59,8 +67,7 @@ void MaskAtlas::Bind() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (made) return;
-    Clear();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, kSide, kSide);
+    StartAfresh();
     // Coverage reads as premultiplied white, so that masks and bitmaps share a program.
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

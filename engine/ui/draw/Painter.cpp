@@ -129,7 +129,7 @@ const MaskAtlas::Entry& Painter::Cached(const MaskAtlas::Key& key, Make&& make) 
     if (const auto* entry = atlas.Add(key, mask)) return *entry;
     batcher.Flush();
     batcher.Claim(QuadKind::Mask, clip);
-    atlas.Clear();
+    atlas.MakeRoom();
     return *atlas.Add(key, mask);
 }
 
@@ -188,7 +188,7 @@ void Painter::AddMask(Vec2 origin, float magnification, const MaskAtlas::Entry& 
     const Area pixels{origin + entry.pixels.min * magnification, origin + entry.pixels.max * magnification};
     const Color32 fill = Premultiplied(color);
     AddQuad(QuadKind::Mask, pixels, [&](Vec2 point) {
-        return QuadVertex{.local = entry.uv.min + (point - pixels.min) / (magnification * MaskAtlas::kSide),
+        return QuadVertex{.local = entry.uv.min + (point - pixels.min) / (magnification * atlas.Side()),
                           .fill = fill};
     });
 }
