@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace vantoro {
 namespace {
 unsigned currentContext = 1;
@@ -33,6 +35,12 @@ unsigned GlObject::Name() {
     }
     context = currentContext;
     return name;
+}
+
+void GlObject::Swap(GlObject& other) {
+    std::swap(kind, other.kind);
+    std::swap(name, other.name);
+    std::swap(context, other.context);
 }
 
 void GlObject::ForgetAll() { ++currentContext; }

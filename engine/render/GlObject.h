@@ -13,6 +13,7 @@ public:
 
     bool Made() const;
     unsigned Name();
+    void Swap(GlObject& other);
     /// Called when the context goes.
     static void ForgetAll();
 

@@ -8,6 +8,7 @@ namespace vantoro {
 std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     return Shared::Once(Shared::Get().meshes, name, [&] {
         auto mesh = Create(MeshData::Load(name));
+        mesh->asset = name;
         Shared::Get().meshesToSend.push_back(mesh);
         return mesh;
     });
@@ -18,14 +19,22 @@ std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh
 Mesh::Mesh(MeshData data) : data(std::move(data)) {}
 Mesh::~Mesh() = default;
 
+const MeshData& Mesh::GetData() const {
+    if (onlyOnGpu) data = MeshData::Load(asset);
+    onlyOnGpu = false;
+    return data;
+}
+
 MeshData& Mesh::Edit() {
+    GetData();
+    asset.clear();
     changed = true;
     if (!boundsFixed) bounds.reset();
     return data;
 }
 
 const BoundingBox& Mesh::Bounds() const {
-    if (!bounds) bounds = data.Bounds();
+    if (!bounds) bounds = GetData().Bounds();
     return *bounds;
 }
 
@@ -36,9 +45,20 @@ void Mesh::SetBounds(BoundingBox fixed) {
 
 MeshBuffers& Mesh::Buffers() {
     if (!buffers) buffers = std::make_unique<MeshBuffers>(data);
-    if (changed || !buffers->Sent()) buffers->Send();
+    if (changed || !buffers->Sent()) {
+        GetData();
+        buffers->Send();
+    }
     changed = false;
     return *buffers;
+}
+
+void Mesh::MoveToGpu() {
+    Buffers().SendEdges();
+    if (asset.empty() || Empty()) return;
+    Bounds();
+    data = {};
+    onlyOnGpu = true;
 }
 
 }  // namespace vantoro

@@ -19,7 +19,8 @@ public:
     explicit Mesh(MeshData data);
     ~Mesh();
 
-    const MeshData& GetData() const { return data; }
+    const MeshData& GetData() const;
+    bool Empty() const { return !onlyOnGpu && data.vertices.empty(); }
     /// For changing the arrays in place, which allocates nothing while they keep within their capacity.
     /// Call it anew for each change: it marks the mesh to be sent again when it is next drawn.
     MeshData& Edit();
@@ -30,9 +31,13 @@ public:
 
     /// For the renderer: the GPU's copy, up to date.
     MeshBuffers& Buffers();
+    /// Sends all that may be drawn of it. An asset's own arrays are then freed until somebody asks for them.
+    void MoveToGpu();
 
 private:
-    MeshData data;
+    std::string asset;  // Empty unless the arrays are as they were loaded.
+    mutable MeshData data;
+    mutable bool onlyOnGpu = false;
     mutable std::optional<BoundingBox> bounds;
     bool boundsFixed = false, changed = true;
     std::unique_ptr<MeshBuffers> buffers;

@@ -68,7 +68,7 @@ void DrawList::Gather(const Frustum& frustum, Vec3 eye, unsigned layers, Filter 
 }
 
 void DrawList::Consider(const MeshRenderer& renderer, const Frustum& frustum, Vec3 eye) {
-    if (renderer.mesh->GetData().vertices.empty()) return;
+    if (renderer.mesh->Empty()) return;
     const Mat4& matrix = renderer.worldSpace ? kIdentity : renderer.GetTransform().LocalToWorld();
     BoundingSphere sphere = SphereAround(renderer.mesh->Bounds(), matrix);
     const float radius = sphere.radius;

@@ -31,8 +31,6 @@ void FrameDrawer::Draw(Overlay* overlay, int samples) {
 }
 
 void FrameDrawer::DrawCameras(Camera& main, Overlay* underEffects, int samples) {
-    if (main.sky)
-        for (ReflectionProbe* probe : ReflectionProbe::Live()) probe->Advance(dome, *main.sky);
     lighting.Prepare(main);
     for (Camera* camera : Camera::Live()) {
         if (!camera->target) continue;
@@ -40,6 +38,9 @@ void FrameDrawer::DrawCameras(Camera& main, Overlay* underEffects, int samples) 
         texturePass.Draw(*camera, camera->target.get(), 0);
     }
     CallHooks(main);
+    // After the hooks, which may choose the sky's keywords.
+    if (main.sky)
+        for (ReflectionProbe* probe : ReflectionProbe::Live()) probe->Advance(dome, *main.sky);
     DrawToScreen(main, underEffects, samples);
 }
 
@@ -102,7 +103,7 @@ void FrameDrawer::Housekeep() {
     std::erase_if(shared.temporaries,
                   [](const Shared::Pooled& pooled) { return pooled.idleFrames > kLongestIdle; });
     for (int i = 0; i < kMeshesAFrame && !shared.meshesToSend.empty(); ++i) {
-        if (const auto mesh = shared.meshesToSend.back().lock()) mesh->Buffers().SendEdges();
+        if (const auto mesh = shared.meshesToSend.back().lock()) mesh->MoveToGpu();
         shared.meshesToSend.pop_back();
     }
 }

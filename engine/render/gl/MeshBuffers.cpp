@@ -62,7 +62,8 @@ void MeshBuffers::Send() {
     static std::vector<int> ordered;
     packed.clear();
     ordered.clear();
-    for (int i = 0; i < static_cast<int>(data.vertices.size()); ++i) packed.push_back(Vertex::Of(data, i));
+    vertexCount = static_cast<int>(data.vertices.size());
+    for (int i = 0; i < vertexCount; ++i) packed.push_back(Vertex::Of(data, i));
     AppendTriangles(data, packed, false, ordered);
     outsideIndexCount = static_cast<int>(ordered.size());
     AppendTriangles(data, packed, true, ordered);
@@ -88,7 +89,7 @@ int MeshBuffers::Draw(MeshPart part, int instances) {
     }
     PointInputsAt(vertices);
     if (part == MeshPart::Points) {
-        glDrawArraysInstanced(GL_POINTS, 0, static_cast<int>(data.vertices.size()), instances);
+        glDrawArraysInstanced(GL_POINTS, 0, vertexCount, instances);
         return 0;
     }
     const int count = part == MeshPart::All ? indexCount : outsideIndexCount;

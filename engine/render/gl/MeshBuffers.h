@@ -43,7 +43,7 @@ public:
 private:
     const MeshData& data;
     GlObject vertices{GlObject::Kind::Buffer}, indices{GlObject::Kind::Buffer}, edges{GlObject::Kind::Buffer};
-    int indexCount = 0, outsideIndexCount = 0;
+    int vertexCount = 0, indexCount = 0, outsideIndexCount = 0;
     int edgeVertexCount = -1;  // Negative until they are found.
 };
 

@@ -42,6 +42,7 @@ Program::Program(const std::string& name, const std::string& source) {
     GLint linked = 0;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
     if (!linked) Fail(name, program.Name(), glGetProgramInfoLog);
+    ShedSource();
     FindUniforms();
     FindBlockInputs();
     ++Device::Current().statistics.shadersCompiled;
@@ -57,6 +58,21 @@ void Program::Attach(const std::string& name, unsigned stage, const std::string&
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (!compiled) Fail(name, shader, glGetShaderInfoLog);
+}
+
+/// A driver may keep all it parsed, a megabyte or so, for as long as a program lives. One that is loaded from
+/// its own binary has none of that.
+void Program::ShedSource() {
+    GLint size = 0, linked = 0;
+    glGetProgramiv(program.Name(), GL_PROGRAM_BINARY_LENGTH, &size);
+    if (size == 0) return;
+    std::vector<char> binary(size);
+    GLenum format = 0;
+    glGetProgramBinary(program.Name(), size, nullptr, &format, binary.data());
+    GlObject lean(GlObject::Kind::Program);
+    glProgramBinary(lean.Name(), format, binary.data(), size);
+    glGetProgramiv(lean.Name(), GL_LINK_STATUS, &linked);
+    if (linked) program.Swap(lean);
 }
 
 void Program::FindUniforms() {

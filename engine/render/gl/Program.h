@@ -39,6 +39,7 @@ private:
     };
 
     void Attach(const std::string& name, unsigned stage, const std::string& source);
+    void ShedSource();
     void FindUniforms();
     void FindBlockInputs();
     static void SendVector(Uniform& uniform, Vec4 value);
