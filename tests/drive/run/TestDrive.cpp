@@ -57,6 +57,14 @@ void SaveChoices(const DrivePlan& plan, const TempFolder& dataFolder) {
     Global::Save(game.global);
 }
 
+/// A player's shaders and meshes get ready while the loader and the menu show, and so must the driver's.
+void WatchTheMenu(Engine& engine) {
+    constexpr int kFrames = 45;
+    engine.drawing = true;
+    for (int frame = 0; frame < kFrames; ++frame) engine.Frame(1.0 / 60);
+    engine.drawing = false;
+}
+
 void StartRun(const DrivePlan& plan) {
     const GCtrl& game = *GCtrl::instance;
     const auto& levels = game.levelController->GetLevelRoomSOCOllectionForChapter(0).levelRoomSOListWeighted;
@@ -174,6 +182,7 @@ DriveReport TestDrive(const DrivePlan& plan) {
     const TempFolder dataFolder;
     if (plan.vehicle || plan.style) SaveChoices(plan, dataFolder);
     const auto engine = Launch(plan, dataFolder, Draws(plan) ? Video::Offscreen : Video::None);
+    if (Draws(plan)) WatchTheMenu(*engine);
     StartRun(plan);
     engine->drawing = Draws(plan);
     DriveReport report = Run(plan).Drive();
