@@ -8,6 +8,7 @@
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "presentation/effects/FastMobileBloom.h"
+#include "presentation/styles/Contour3.h"
 #include "presentation/utility/IntroSceneCameraPosition.h"
 #include "presentation/utility/RotatingScript.h"
 #include "presentation/utility/SetShaderVariableScript.h"
@@ -27,13 +28,23 @@ SceneObject& CreateAt(const char* name, Vec3 position, Quat rotation = {}, float
 
 std::shared_ptr<Mesh> MeshOf(TrackTileType type) { return Mesh::Load(TileShape::Of(type).MeshAsset()); }
 
+/// As in the default style, so that the shaders compiled during the fade are those that the game will use.
+void AddNeonLines(Camera& camera, Color color) {
+    auto& contour = camera.GetObject().Add<Contour3>();
+    contour.cam = camera;
+    contour.colorSensitivity = 1;
+    contour.depthSensitivity = 0;
+    contour._lineColorColorBased = color.WithAlpha(0);
+    contour.backgroundColor = kClear;
+}
+
 void BuildView(const Data& data) {
     SceneObject& object =
         CreateAt("Loader Camera", data["position"].As<Vec3>(), Quat::Euler(data["rotation"].As<Vec3>()));
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = data["fieldOfView"].As<float>();
     camera.sky = Material::Load("sky");
-    camera.drawEdges = true;
+    AddNeonLines(camera, data["lineColor"].As<Color>());
     ReadBloom(Data::Load("styles.json"), object.Add<FastMobileBloom>());
     object.Add<IntroSceneCameraPosition>().CameraTransform = object;
     CreateAt("Loader Light", {}, Quat::Euler({50, -30, 0})).Add<Light>();

@@ -41,11 +41,17 @@ void Finish(GCtrl& game) {
 
 SceneSteps DescribeMainScene(BuildFlavor flavor) {
     const auto game = std::make_shared<Ref<GCtrl>>();
-    SceneSteps steps{[=] { *game = AddGameController(flavor); }};
-    for (const auto build : {BuildCameras, BuildLook, BuildSound, BuildTrack, BuildVehicles, BuildCanvas,
-                             BuildScreens, BuildSettings, BuildServices, Finish})
-        steps.push_back([=] { build(**game); });
-    return steps;
+    // Each step takes a frame of the loader, so the quick areas share theirs.
+    const auto world = [=] {
+        *game = AddGameController(flavor);
+        for (const auto build : {BuildCameras, BuildLook, BuildSound, BuildTrack, BuildVehicles})
+            build(**game);
+    };
+    const auto interface = [=] {
+        for (const auto build : {BuildCanvas, BuildScreens, BuildSettings, BuildServices, Finish})
+            build(**game);
+    };
+    return {world, interface};
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "core/GCtrl.h"
 #include "core/Layers.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Data.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -29,6 +32,11 @@ T& AddDisabled(SceneObject& object) {
     T& component = object.Add<T>();
     component.SetEnabled(false);
     return component;
+}
+
+/// Also those that only a run will use: their shaders are then compiled during the loader's fade.
+void LoadEveryMaterial() {
+    for (const std::filesystem::path file : Assets::List("materials")) Material::Load(file.stem());
 }
 
 void HandOverMaterials(GCtrl& game) {
@@ -133,6 +141,7 @@ void AddDevelopmentTools(GCtrl& game, Camera& camera) {
 }  // namespace
 
 void BuildLook(GCtrl& game) {
+    LoadEveryMaterial();
     HandOverMaterials(game);
     AddVehiclePositionWriter(game);
     Camera& camera = game.mainCameraTransform->GetOrAdd<Camera>();

@@ -115,19 +115,19 @@ void ScenePass::DrawTransparent(const Camera& camera, bool depthReadable) {
     if (camera.drawEdges) visible.DrawEdges(visible.Transparent());
 }
 
-// A few materials are looked at each frame and at most one is compiled, so all are ready soon after they
+// A few materials are looked at each frame and at most one pass is compiled, so all are ready soon after they
 // are made or the settings change, and none stalls a later frame by showing for the first time.
 void ScenePass::RehearseNextMaterial(const Camera& camera) {
     constexpr int kLookedAtEachFrame = 8;
     const auto& all = Shared::Get().everyMaterial;
     Device& device = Device::Current();
-    for (int i = 0; i < kLookedAtEachFrame && !all.empty(); ++i) {
-        const auto material = all[nextRehearsed++ % all.size()].lock();
+    for (int i = 0; i < kLookedAtEachFrame && !all.empty(); ++i, ++nextRehearsed) {
+        const auto material = all[nextRehearsed % all.size()].lock();
         if (!material || !material->shader || material->shader->IsForScreen()) continue;
-        bool compiled = device.Rehearse(*material, 0, target.Kind());
-        if (camera.drawEdges && material->shader->HasEdgePass())
-            compiled |= device.Rehearse(*material, Shader::kEdgePass, target.Kind());
-        if (compiled) return;
+        if (device.Rehearse(*material, 0, target.Kind())) return;
+        if (camera.drawEdges && material->shader->HasEdgePass() &&
+            device.Rehearse(*material, Shader::kEdgePass, target.Kind()))
+            return;
     }
 }
 

@@ -25,7 +25,7 @@ TEST_F(StartUpTest, TheLoaderShowsItsProgressAndFadesBeforeTheGameStarts) {
     RegisterMainScene({});
     Scenes::Load(kLoaderSceneName);
     const Ref<MainSceneLoader> loader = Scenes::Find("Loader")->Get<MainSceneLoader>();
-    RunFrames(5);
+    RunFrames(2);
     EXPECT_TRUE(FindLabel("%") && !FindLabel("100%"));
 
     ASSERT_TRUE(RunUntil([] { return FindLabel("100%"); }, 1));
