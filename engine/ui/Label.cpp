@@ -14,7 +14,7 @@ TextLayout::Room RoomOf(const Label& label) { return RoomOf(label, label.Rect().
 
 }  // namespace
 
-Label::Label() : layout(std::make_unique<TextLayout>()) {}
+Label::Label() : layout(std::make_unique<TextLayout>()) { text.reserve(TextLayout::kUsualLength); }
 
 Label::~Label() = default;
 
@@ -57,9 +57,11 @@ void Label::PaintGlyphs(Painter& painter, bool asHalo) const {
         pen.x = area.min.x + (block.width - line.width) * size * alignment.x;
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             const Color own = asHalo ? halo : glyph.color ? glyph.color->ToColor() : color.WithAlpha(1);
+            const bool figure = glyph.character >= U'0' && glyph.character <= U'9';
             if (glyph.character > U' ')
                 painter.DrawGlyph(pen - Vec2{0, glyph.font->Drop() * size},
-                                  {glyph.font, glyph.index, size, asHalo}, own.WithAlpha(own.a * color.a));
+                                  {glyph.font, glyph.index, size, asHalo, figure},
+                                  own.WithAlpha(own.a * color.a));
             pen.x += glyph.advance * size;
         }
         pen.y -= size * TextLayout::kLineHeight;

@@ -15,11 +15,17 @@ namespace {
 // In pixels.
 constexpr float kLargestMask = 480;  // Anything larger is magnified.
 constexpr float kSmallText = 40;     // Below this, glyphs are placed to a third of a pixel.
+constexpr float kLargestRunningFigure = 128;
 constexpr float kLargeInterior = 48;
 
 Vec2 Rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
 
 int BlurRadius(float pixels) { return std::max(static_cast<int>(pixels * 0.11f), 2); }
+
+MaskAtlas::Key KeyOf(const Painter::Glyph& glyph, float pixels, int place) {
+    return {reinterpret_cast<std::uintptr_t>(glyph.font), glyph.index, RoundToInt(4 * pixels), place,
+            glyph.blurred};
+}
 
 bool IsPlain(const UiShape& shape) {
     return shape.radius == 0 && shape.chamfer == 0 && shape.slant == 0 && shape.borderWidth == 0 &&
@@ -176,12 +182,25 @@ void Painter::DrawGlyph(Vec2 pen, const Glyph& glyph, Color color) {
         origin = {std::floor(x), std::round(origin.y)};
         place = static_cast<int>((x - origin.x) * static_cast<float>(places));
     }
-    const MaskAtlas::Key key{reinterpret_cast<std::uintptr_t>(glyph.font), glyph.index,
-                             RoundToInt(4 * pixels), place, glyph.blurred};
-    const auto& entry = Cached(key, [&](float size) {
+    if (glyph.figure && pixels < kLargestRunningFigure && !atlas.Find(KeyOf(glyph, pixels, place)))
+        CacheFigures(glyph, pixels, places);
+    AddMask(origin, zoom * wanted / pixels, CachedGlyph(glyph, pixels, place), color);
+}
+
+const MaskAtlas::Entry& Painter::CachedGlyph(const Glyph& glyph, float pixels, int place) {
+    return Cached(KeyOf(glyph, pixels, place), [&](float size) {
         return glyph.font->Rasterize(glyph.index, size, static_cast<float>(place) / 3);
     });
-    AddMask(origin, zoom * wanted / pixels, entry, color);
+}
+
+/// All ten at once, so that a running number never has to stop a frame for a figure it has not yet shown.
+void Painter::CacheFigures(Glyph figure, float pixels, int places) {
+    std::vector<Font::Glyph> figures;
+    figure.font->Shape(U"0123456789", figures);
+    for (const Font::Glyph& shaped : figures) {
+        figure.index = shaped.index;
+        for (int place = 0; place < places; ++place) CachedGlyph(figure, pixels, place);
+    }
 }
 
 void Painter::AddMask(Vec2 origin, float magnification, const MaskAtlas::Entry& entry, Color color) {

@@ -20,6 +20,7 @@ public:
         std::uint32_t index;
         float size;
         bool blurred;
+        bool figure = false;
     };
 
     /// `target` is the framebuffer's size.
@@ -46,6 +47,9 @@ private:
     void AddOutlinedBox(const Box& box, float outwards, float inwards);
     void AddBoxPart(QuadKind kind, const Area& part, const Box& box);
     void AddMask(Vec2 origin, float magnification, const MaskAtlas::Entry& entry, Color color);
+    /// `place` counts thirds of a pixel.
+    const MaskAtlas::Entry& CachedGlyph(const Glyph& glyph, float pixels, int place);
+    void CacheFigures(Glyph figure, float pixels, int places);
     template <class Make>
     const MaskAtlas::Entry& Cached(const MaskAtlas::Key& key, Make&& make);
     template <class Vertex>

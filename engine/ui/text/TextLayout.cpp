@@ -57,6 +57,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 void TextLayout::SetText(const std::string& markup, Style newStyle) {
     if (markup == source && newStyle == style) return;
+    source.reserve(kUsualLength);
+    glyphs.reserve(kUsualLength);
     source = markup;
     style = newStyle;
     if (style.capitals)

@@ -17,6 +17,9 @@ public:
     static constexpr float kLineHeight = 1.25f;
     static constexpr float kCapitalHeight = 0.66f;
 
+    /// There is room for this many characters from the start, so that a growing number allocates nothing.
+    static constexpr std::size_t kUsualLength = 24;
+
     struct Style {
         bool bold = false, capitals = false;
         float letterSpacing = 0;
