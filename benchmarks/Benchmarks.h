@@ -7,6 +7,8 @@
 namespace vantoro::Benchmarks {
 
 inline constexpr float kFrame = 1.f / 60;
+/// Play is steady once its displays have all been laid out and shown.
+inline constexpr int kSettlingFrames = 360;
 
 struct Settings {
     EngineOptions engine{.product = "Vantoro", .video = Video::Offscreen, .seed = 1};

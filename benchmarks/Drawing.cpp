@@ -46,7 +46,6 @@ public:
     }
 
     void Drive() {
-        constexpr int kSettlingFrames = 180;
         Driver driver;
         for (int frame = 0; frame < settings.frames && game.Playing(); ++frame) {
             driver.BeforeFrame(kFrame);

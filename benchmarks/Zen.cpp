@@ -74,9 +74,7 @@ void ReportSpeed(const std::vector<Stretch>& stretches, int framesEach) {
     }
     const double frames = 1.0 * framesEach * kStretches;
     Figure::AtLeast(100, "speed", frames * kFrame * 1000 / milliseconds, "x real time");
-    Figure::Show("allocations", allocations / frames, "a frame");
-    Figure::AtMost(0, "allocations in the last twelfth", static_cast<double>(stretches.back().allocations),
-                   "in all");
+    Figure::AtMost(0, "allocations in steady play", allocations, "in all");
 }
 
 /// The first stretch is left out: in it the vehicle gathers speed and the pools fill.
@@ -104,6 +102,7 @@ void Zen(const Settings& settings) {
 
     const int framesEach = RoundToInt(settings.zenMinutes * kFramesAMinute / kStretches);
     Driver driver;
+    Drive(game, driver, kSettlingFrames);
     std::vector<Stretch> stretches;
     while (stretches.size() < kStretches) stretches.push_back(Drive(game, driver, framesEach));
     ReportSpeed(stretches, framesEach);

@@ -7,16 +7,21 @@ namespace vantoro {
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     return Shared::Once(Shared::Get().meshes, name, [&] {
-        auto mesh = Create(MeshData::Load(name));
+        auto mesh = CreateFixed(MeshData::Load(name));
         mesh->asset = name;
-        Shared::Get().meshesToSend.push_back(mesh);
         return mesh;
     });
 }
 
 std::shared_ptr<Mesh> Mesh::Create(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
-Mesh::Mesh(MeshData data) : data(std::move(data)) {}
+std::shared_ptr<Mesh> Mesh::CreateFixed(MeshData data) {
+    auto mesh = Create(std::move(data));
+    Shared::Get().meshesToSend.push_back(mesh);
+    return mesh;
+}
+
+Mesh::Mesh(MeshData data) : data(std::move(data)), buffers(std::make_unique<MeshBuffers>(this->data)) {}
 Mesh::~Mesh() = default;
 
 const MeshData& Mesh::GetData() const {
@@ -44,7 +49,6 @@ void Mesh::SetBounds(BoundingBox fixed) {
 }
 
 MeshBuffers& Mesh::Buffers() {
-    if (!buffers) buffers = std::make_unique<MeshBuffers>(data);
     if (changed || !buffers->Sent()) {
         GetData();
         buffers->Send();

@@ -16,6 +16,8 @@ public:
     /// The one shared instance of a .mesh asset, named in full: "tiles/Straight.mesh".
     static std::shared_ptr<Mesh> Load(const std::string& name);
     static std::shared_ptr<Mesh> Create(MeshData data = {});
+    /// For one that will not change: like an asset, it goes to the GPU before it is first seen.
+    static std::shared_ptr<Mesh> CreateFixed(MeshData data);
     explicit Mesh(MeshData data);
     ~Mesh();
 

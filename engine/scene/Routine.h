@@ -26,6 +26,10 @@ public:
     struct promise_type {
         Wait wait;
 
+        /// Frames come from a pool, so starting a routine in the middle of play allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,6 +1,7 @@
 #include "engine/scene/RoutineRunner.h"
 
 #include <algorithm>
+#include <memory_resource>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Time.h"
@@ -10,7 +11,21 @@ namespace {
 
 double Now(bool realTime) { return realTime ? Clock::RealSeconds() : Clock::GameSeconds(); }
 
+std::pmr::memory_resource& FramePool() {
+#ifdef __SANITIZE_ADDRESS__
+    return *std::pmr::new_delete_resource();  // A pool would hide the use of a frame that has ended.
+#else
+    static std::pmr::unsynchronized_pool_resource pool;
+    return pool;
+#endif
+}
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return FramePool().allocate(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    FramePool().deallocate(frame, size);
+}
 
 bool RoutineId::Running() const { return RoutineRunner::Current().Running(*this); }
 void RoutineId::Stop() const { RoutineRunner::Current().Stop(*this); }

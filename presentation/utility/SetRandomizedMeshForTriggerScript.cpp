@@ -11,7 +11,8 @@ void SetRandomizedMeshForTriggerScript::OnCreate() {
     MeshRenderer* renderer = GetObject().Get<MeshRenderer>();
     if (!renderer || !renderer->mesh) return;
     auto shared = RandomizedSphereMesh.lock();
-    if (!shared) shared = Mesh::Create(RandomizeNormalsScript::RandomizeNormals(renderer->mesh->GetData()));
+    if (!shared)
+        shared = Mesh::CreateFixed(RandomizeNormalsScript::RandomizeNormals(renderer->mesh->GetData()));
     RandomizedSphereMesh = renderer->mesh = shared;
 }
 

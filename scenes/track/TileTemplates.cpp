@@ -86,7 +86,7 @@ Template DiamondExplosionTemplate() {
                 // The pickup shrinks the burst to a ninth of the diamond; its effect is measured in diamonds.
                 ParticleEmitter& effect = AddParticleEffect(object.AddChild("Effect"), "pickup");
                 effect.GetTransform().SetLocalScale(kOne * 9);
-                object.Add<DiamondExplosionScript>().ps = effect;
+                object.Add<DiamondExplosionScript>(effect);
             }};
 }
 

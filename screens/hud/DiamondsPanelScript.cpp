@@ -31,15 +31,18 @@ void DiamondsPanelScript::TriggerDiamondAnimator() {
     diamondTextAnim->SetTrigger(IncreaseTriggerId);
 }
 
+std::string_view DiamondsPanelScript::Describe(float multiplier, float kilometres) {
+    description.assign("x ").append(Text::Fixed(multiplier, 2)).append(" - ");
+    return description.append(Text::Fixed(kilometres, 1)).append(" ").append(Text::Upper(L::kmShort));
+}
+
 void DiamondsPanelScript::SetNextDiamondDistanceMultiplierNumber(float distance, float multiplier,
                                                                  bool overrideCheck) {
     const float kilometres = distance / 1000;
     if (distance < 0)
         DiamondsMultiplierDescriptionText->SetText("");
     else if (overrideCheck || std::abs(kilometres - prevNextDistance) >= 0.0001f)
-        DiamondsMultiplierDescriptionText->SetText("x " + Text::Fixed(multiplier, 2) + " - " +
-                                                   Text::Fixed(kilometres, 1) + " " +
-                                                   Text::Upper(L::kmShort));
+        DiamondsMultiplierDescriptionText->SetText(Describe(multiplier, kilometres));
     prevNextDistance = kilometres;
 }
 

@@ -30,7 +30,10 @@ public:
     void OnEnable() override;
 
 private:
-    float prevNextDistance = 0;  // Kilometres.
+    std::string_view Describe(float multiplier, float kilometres);
+
+    std::string description = std::string(32, ' ');  // With room for any, so that play allocates nothing.
+    float prevNextDistance = 0;                      // Kilometres.
     float prevCurrentDiamondMultiplier = 0;
 };
 

@@ -8,7 +8,7 @@
 
 namespace vantoro {
 
-void DiamondExplosionScript::OnCreate() {
+DiamondExplosionScript::DiamondExplosionScript(ParticleEmitter& effect) : ps(effect) {
     ps->onFinished.Add(*this, [this] { ReturnToPool(); });
 }
 

@@ -9,9 +9,10 @@ class ParticleEmitter;
 /// The burst of a collected diamond. It plays when taken from its pool, and then returns there by itself.
 class DiamondExplosionScript : public Component {
 public:
+    explicit DiamondExplosionScript(ParticleEmitter& effect);
+
     Ref<ParticleEmitter> ps;
 
-    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -12,7 +12,8 @@ namespace vantoro {
 namespace {
 
 constexpr Mat4 kIdentity;
-constexpr float kForegroundDepth = 25;  // World units from the camera.
+constexpr std::size_t kUsualMost = 1024;  // Renderers in a view. With room for them, play allocates nothing.
+constexpr float kForegroundDepth = 25;    // World units from the camera.
 
 BoundingSphere SphereAround(const BoundingBox& box, const Mat4& matrix) {
     const Vec3 half = box.Extents();
@@ -58,6 +59,8 @@ bool DrawnBefore(const DrawList::Item& a, const DrawList::Item& b) {
 
 void DrawList::Gather(const Frustum& frustum, Vec3 eye, unsigned layers, Filter wanted) {
     items.clear();
+    items.reserve(kUsualMost);
+    placements.reserve(kUsualMost);
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (!renderer->mesh || !renderer->material || !(layers >> renderer->GetObject().layer & 1)) continue;
         if (!wanted || wanted(*renderer)) Consider(*renderer, frustum, eye);

@@ -142,7 +142,9 @@ void Device::Use(const Material& material, int pass) {
 void Device::SendInstances(std::span<const Placement> placements) {
     const auto& inputs = program->BlockInputs();
     const std::size_t inputCount = std::min<std::size_t>(inputs.size(), ValueBlock::kCapacity);
+    constexpr std::size_t kLargestUsualBatch = 512;
     instances.clear();
+    instances.reserve(kLargestUsualBatch);
     for (const auto& [matrix, block] : placements) {
         const auto& [x, y, z, w] = matrix->columns;
         Instance instance{{{x.x, y.x, z.x, w.x}, {x.y, y.y, z.y, w.y}, {x.z, y.z, z.z, w.z}}};
