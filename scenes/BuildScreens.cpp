@@ -3,6 +3,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/panels/Panels.h"
 #include "screens/ScreenCtrl.h"
+#include "screens/VisibilitySwitch.h"
 
 namespace vantoro {
 
@@ -11,9 +12,10 @@ void BuildScreens(GCtrl& game) {
     ScreenCtrl& screens = root.GetObject().Add<ScreenCtrl>();
     game.screenCtrl = screens;
 
-    // The controller stays outside this, so that it keeps running while the interface is hidden.
     UiRect& panels = Widgets::Box(root, "Panels").Stretch();
-    game.allUI.push_back(panels.GetObject());
+    SceneObject& visibility = SceneObject::Create("Interface Visibility");
+    visibility.Add<VisibilitySwitch>(panels.GetObject().Add<CanvasGroup>());
+    game.allUI.push_back(visibility);
 
     BuildDisplay(panels, game);
     BuildHints(panels, game);

@@ -211,7 +211,7 @@ void ConnectToScreens(SettingsPanelScript& settings, ScreenCtrl& screens, Button
 }  // namespace
 
 void BuildSettings(GCtrl& game) {
-    UiRect& screen = Screen(*game.allUI.front(), "Settings", false);
+    UiRect& screen = Screen(*game.screenCtrl->PauseScreenObject->Parent(), "Settings", false);
     auto& settings = screen.GetObject().Add<SettingsPanelScript>();
     game.settingsPanelScript = settings;
     UiRect& panel = Panel(screen, "Panel");

@@ -141,6 +141,7 @@ protected:
 
     /// Takes the way out that each screen offers, until the main menu shows.
     void FindTheWayHome() {
+        RunSeconds(1);
         if (!Game().allUI.front()->ActiveSelf()) PlayerInput::Tap(Key::U);
         for (int attempt = 0; attempt < 12; ++attempt) {
             RunFrames(20);

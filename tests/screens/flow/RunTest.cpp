@@ -104,11 +104,13 @@ TEST_F(RunTest, HidingTheInterfaceStopsNeitherTheClockNorThePause) {
     Launch();
     Menus::StartLevel(0);
     Tap(Key::U);
-    EXPECT_FALSE(Game().timerPanelScript->timerText->IsLive());
+    EXPECT_FALSE(FindLabel("KM"));
     RunSeconds(2);
     EXPECT_GT(RaceTime(), 2);
-    Tap(Key::Escape);
-    ExpectFrozenFor(1);
+    Screens().TriggerLostEvent(LostCause::Circling);
+    RunSeconds(1);
+    Tap(Key::U);
+    EXPECT_TRUE(FindLabel("PLAY AGAIN"));
 }
 
 TEST_F(RunTest, TheRunningTimeTurnsWorseAsItPassesTheBest) {
