@@ -39,7 +39,7 @@ VirtualCamera& AddVirtualCamera(SceneObject& parent, const Data& cameras, const 
     const Data data = cameras[name];
     auto& camera = parent.AddChild(name).Add<VirtualCamera>();
     camera.follow = camera.lookAt = target;
-    VANTORO_TUNE(data, camera, fieldOfView, leastHorizontalView);
+    VANTORO_TUNE(data, camera, fieldOfView, lensDamping, leastHorizontalView);
     VANTORO_TUNE(data, camera.body, offset, rotationDamping);
     data.Read("onScreen", camera.subjectOnScreen);
     if (data.Has("binding")) camera.body.binding = BindingOf(data["binding"]);

@@ -41,8 +41,6 @@ std::unique_ptr<System> CameraBrain::MakeSystem() { return std::make_unique<Came
 void CameraBrain::OnEnable() {
     current = this;
     camera = GetObject().Get<Camera>();
-    liveCamera = nullptr;
-    for (const auto& virtualCamera : VirtualCamera::Live()) virtualCamera->Forget();
 }
 
 void CameraBrain::OnOriginShift(Vec3 offset) {
@@ -61,6 +59,7 @@ void CameraBrain::ChangeTo(VirtualCamera& winner) {
     if (&winner != outgoing.Get() || blendLeft <= 0) winner.Forget();
     outgoing = blendLeft > 0 ? nullptr : liveCamera;
     interrupted = latest;
+    interrupted.subject += latest.subject - previous.subject;  // It moves on through this step too.
     blendLeft = liveCamera ? blendTime : 0;
     liveCamera = winner;
 }

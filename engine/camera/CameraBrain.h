@@ -12,7 +12,7 @@ class System;
 class VirtualCamera;
 
 /// Beside a Camera: moves it to the shot of the live virtual camera of the highest priority, and blends
-/// when another one takes over. Disabled, it holds the camera still, and cuts when enabled again.
+/// when another one takes over. Disabled, it holds the camera still.
 class CameraBrain : public Component {
 public:
     enum class Timing {

@@ -30,6 +30,7 @@ public:
     Ref<SceneObject> follow, lookAt;  ///< Without them, it stays where its own object is.
     FollowBody body;
     float fieldOfView = 60;  ///< Vertical, in degrees.
+    float lensDamping = 0;  ///< How slowly the view follows a change of fieldOfView.
     /// On a narrow screen the view widens until it is this many degrees across.
     float leastHorizontalView = 0;
     Vec2 subjectOnScreen;
@@ -49,11 +50,14 @@ public:
 
 private:
     Quat BoundRotation(Quat targetRotation) const;
+    Quat TowardsHeading(Quat targetRotation) const;
+    void JumpTo(const Transform& target);
     void Trail(const Transform& target, float seconds);
 
     Shot shot;
     Vec3 anchor, lastTargetPosition;  // The anchor is the target's pose after damping.
     Quat anchorRotation;
+    float lens = 0;  // The field of view after damping.
     bool settled = false;
 };
 

@@ -1,8 +1,12 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "core/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraRigController.h"
+#include "tests/drive/driver/Driver.h"
+#include "tests/drive/run/RoomTrial.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PlayerInput.h"
 #include "vehicle/HoverCarControlCustom3.h"
@@ -15,6 +19,14 @@ protected:
     CameraRigTest() { Launch(); }
     static CameraRigController& Rig() { return *Game().cameraRigController; }
     static Ref<VirtualCamera> Live() { return Rig().cameraBrain->LiveCamera(); }
+
+    /// Whether a tile lies between the camera and the vehicle.
+    static bool VehicleIsHidden() {
+        const Vec3 vehicle = Game().hoverCarControlCustom3->GetTransform().Position();
+        const Vec3 toCamera = Rig().cam->GetTransform().Position() - vehicle;
+        return Physics::Raycast({vehicle, toCamera.Normalized()}, toCamera.Length(), {1 << Layers::kTiles})
+            .has_value();
+    }
 };
 
 TEST_F(CameraRigTest, TheZoomKeysLeadToFirstPersonAndBack) {
@@ -64,6 +76,51 @@ TEST_F(CameraRigTest, TheVehicleStaysSteadyOnScreenAtAnyFrameRate) {
             EXPECT_LT(Distance(onScreen(), before), 1) << rate;
         }
     }
+}
+
+struct LoopView {
+    float zoom;
+    bool turnsOver;  ///< With the vehicle, on the road's inside.
+};
+
+class ThroughALoop : public CameraRigTest, public testing::WithParamInterface<LoopView> {};
+
+TEST_P(ThroughALoop, TheCameraTurnsSmoothlyAndStaysOnItsSideOfTheRoad) {
+    Rig().SetZoomValueNormalizedAndModifyWithCurve(Record().cameraZoom = GetParam().zoom);
+    Menus::StartInfiniteRun(InfinityMode::Zen);
+    RoomTrial{"loop", 1}.Lay();
+    RunSeconds(1.5f);
+
+    const Transform& camera = Rig().cam->GetTransform();
+    Driver driver;
+    float lastTurn = 0, lowestUp = 1;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        const Quat before = camera.Rotation();
+        driver.BeforeFrame(1 / framesPerSecond);
+        RunFrames();
+        const float turn = Angle(before, camera.Rotation());
+        ASSERT_NEAR(turn, std::exchange(lastTurn, turn), 0.6f) << frame;
+        ASSERT_FALSE(GetParam().turnsOver && VehicleIsHidden()) << frame;
+        lowestUp = std::min(lowestUp, camera.Up().y);
+    }
+    EXPECT_EQ(lowestUp < -0.9f, GetParam().turnsOver);
+    EXPECT_GT(camera.Up().y, 0);
+    EXPECT_GT(camera.Forward().z, 0);
+    EXPECT_EQ(Screen(), ScreenType::PlayScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachHeight, ThroughALoop,
+                         testing::Values(LoopView{0, true}, LoopView{0.15f, true}, LoopView{1, false}));
+
+TEST_F(CameraRigTest, APauseNarrowsTheViewGently) {
+    Menus::StartInfiniteRun();
+    RunSeconds(3);
+    const float wide = Rig().cam->fieldOfView;
+    Screens().BackButtonTouched();
+    RunFrames(4);
+    EXPECT_GT(Rig().cam->fieldOfView, wide - 3);
+    RunSeconds(2);
+    EXPECT_NEAR(Rig().cam->fieldOfView, Rig().fovBasedOnSpeed.x, 0.1f);
 }
 
 }  // namespace
