@@ -149,6 +149,7 @@ bool ScreenCtrl::ReviveIsOffered() const {
 void ScreenCtrl::RewindForRevive() {
     GCtrl::instance->RestartGameOnLastGoodPosition();
     timeScaleEnabled = true;  // The rewind frees the body even if it was frozen, so it must be frozen anew.
+    SetTimeScaleDisabled();   // At once, or it could roll into a checkpoint that would then never count.
 }
 
 void ScreenCtrl::ReviveInfiniteButtonTouched() {

@@ -85,6 +85,31 @@ TEST_F(OutcomeTest, ARevivalGoesOnFromBeforeTheCheckpointAndIsOfferedOnce) {
     EXPECT_TRUE(TrackResult().reviveButton->IsLive());
 }
 
+TEST_F(OutcomeTest, APauseInARevivalsCountdownKeepsItsSpeedAndARestartForgetsIt) {
+    LaunchPhone();
+    Menus::StartLevel(0);
+    Drive(6);
+    Lose(LostCause::Collision);
+    ExpectFrozenFor(1);  // Rolling on, it could pass a gate while gates do not count.
+    Menus::Click(TrackResult().reviveButton);
+    const float time = RaceTime();
+    RunSeconds(0.5f);
+    Tap(Key::Escape);
+    ExpectFrozenFor(3);
+    Tap(Key::Escape);
+    AwaitRelease();
+    EXPECT_NEAR(Body().Velocity().Length(), 45, 2);
+    EXPECT_NEAR(RaceTime(), time, 0.05f);
+
+    Tap(Key::Escape);
+    Menus::Click("Restart");
+    AwaitRelease();
+    EXPECT_LT(Distance(Body().Position(), Game().VehicleInitialPos), 0.5f);
+    EXPECT_LT(Body().Velocity().Length(), 2);
+    EXPECT_LT(RaceTime(), 0.05f);
+    EXPECT_EQ(Game().RevivedTimesThisGameplay, 0);
+}
+
 TEST_F(OutcomeTest, DecliningARevivalPaysWhatTheScreenShows) {
     LaunchPhone();
     Menus::StartInfiniteRun();
