@@ -1,5 +1,5 @@
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -17,18 +17,33 @@ struct MeshTree {
     explicit MeshTree(std::shared_ptr<const MeshData> source)
         : mesh(std::move(source)), bounds(mesh->Bounds()) {
         for (const auto& indices : mesh->subMeshes)
-            for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-                Add(mesh->vertices.at(indices[i]), mesh->vertices.at(indices[i + 1]),
-                    mesh->vertices.at(indices[i + 2]));
-        if (triangles.getNumTriangles() > 0) tree.emplace(&triangles, true);
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) AddUnlessFlat(&indices[i]);
+        if (corners.empty()) return;
+        triangles.addIndexedMesh(InPlace());
+        tree.emplace(&triangles, true);
     }
-    void Add(Vec3 a, Vec3 b, Vec3 c) {
-        if (Cross(b - a, c - a).SqrLength() > 0) triangles.addTriangle(ToBullet(a), ToBullet(b), ToBullet(c));
+    void AddUnlessFlat(const int* three) {
+        const auto corner = [&](int i) { return mesh->vertices.at(three[i]); };
+        if (Cross(corner(1) - corner(0), corner(2) - corner(0)).SqrLength() > 0)
+            corners.insert(corners.end(), three, three + 3);
+    }
+    /// Bullet reads the mesh's own vertices, and keeps no copy.
+    btIndexedMesh InPlace() const {
+        btIndexedMesh view;
+        view.m_numTriangles = static_cast<int>(corners.size() / 3);
+        view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(corners.data());
+        view.m_triangleIndexStride = 3 * sizeof(int);
+        view.m_numVertices = static_cast<int>(mesh->vertices.size());
+        view.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh->vertices.data());
+        view.m_vertexStride = sizeof(Vec3);
+        view.m_vertexType = PHY_FLOAT;
+        return view;
     }
 
     std::shared_ptr<const MeshData> mesh;  // Kept, so that its address names it.
     BoundingBox bounds;
-    btTriangleMesh triangles;
+    std::vector<int> corners;
+    btTriangleIndexVertexArray triangles;
     std::optional<btBvhTriangleMeshShape> tree;
 };
 
