@@ -12,8 +12,8 @@ uniform float _Danger;  // Above 0 on materials whose solids are obstacles: how 
 #include "include/lighting.glsl"
 VARYING vec4 vFill;
 VARYING vec3 vRoad;  // Across, along, and how strongly the markings show.
-#if defined(REFLECTIVE) && !defined(OUTLINED)
-#define MIRROR
+#pragma overrides OUTLINED REFLECTIVE
+#ifdef REFLECTIVE
 uniform samplerCube uReflection;
 VARYING vec4 vMirror;  // The reflected ray, and its share.
 #endif
@@ -111,7 +111,7 @@ void main() {
     vFill = WithGlow(Fill(normal, glancing), shard);
     vFill.rgb = mix(vFill.rgb, _FogColor.rgb, Fog(shard));
     vRoad = vec3(aUv0.xy, (Is(kRoad) || Is(kRail)) && aUv2.w < 0.5 ? 1.0 - Fog(shard) : 0.0);
-#ifdef MIRROR
+#ifdef REFLECTIVE
     vMirror = vec4(reflect(view, normal), _Reflectivity * (0.35 + 0.5 * glancing));
 #endif
     ReceiveShadows(shard.position, normal);
@@ -146,7 +146,7 @@ float Markings() {
 
 void main() {
     vec4 color = vFill;
-#ifdef MIRROR
+#ifdef REFLECTIVE
     color.rgb += texture(uReflection, vMirror.xyz).rgb * _ReflectionColor.rgb * vMirror.w;
 #endif
     color.rgb *= Unshadowed();

@@ -53,6 +53,7 @@ std::shared_ptr<Material> Read(const std::string& name) {
     if (data.Has("scatter")) material->scatter = ReadScatter(data["scatter"]);
     if (data.Has("blend")) ReadBlend(*material, data["blend"]);
     if (data.Or("twoSided", false)) material->SetInt("_Culling", static_cast<int>(Culling::Off));
+    data.Read("rehearsed", material->rehearsed);
     data.Read("queue", material->renderQueue);
     for (const auto& keyword : data.Or("keywords", std::vector<std::string>{}))
         material->SetKeyword(keyword, true);

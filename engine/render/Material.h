@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Shader> shader;
     /// Lower queues are drawn first. From kTransparentQueue on, after the sky and from far to near.
     int renderQueue = kOpaqueQueue;
+    bool rehearsed = true;  ///< Whether its shader is compiled before it is first seen.
     /// Says what kind of surface it is: "Transparent" casts no shadow and takes no projection.
     std::string renderType = "Opaque";
     std::optional<Scatter> scatter;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Shared.h"
 
@@ -7,8 +8,10 @@ namespace vantoro {
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& name) {
     return Shared::Once(Shared::Get().meshes, name, [&] {
-        auto mesh = CreateFixed(MeshData::Load(name));
+        Assets::Path(name);  // A missing one is told at once.
+        auto mesh = CreateFixed({});
         mesh->asset = name;
+        mesh->unread = true;
         return mesh;
     });
 }
@@ -25,8 +28,8 @@ Mesh::Mesh(MeshData data) : data(std::move(data)), buffers(std::make_unique<Mesh
 Mesh::~Mesh() = default;
 
 const MeshData& Mesh::GetData() const {
-    if (onlyOnGpu) data = MeshData::Load(asset);
-    onlyOnGpu = false;
+    if (unread) data = MeshData::Load(asset);
+    unread = false;
     return data;
 }
 
@@ -62,7 +65,7 @@ void Mesh::MoveToGpu() {
     if (asset.empty() || Empty()) return;
     Bounds();
     data = {};
-    onlyOnGpu = true;
+    unread = true;
 }
 
 }  // namespace vantoro

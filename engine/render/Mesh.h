@@ -22,7 +22,7 @@ public:
     ~Mesh();
 
     const MeshData& GetData() const;
-    bool Empty() const { return !onlyOnGpu && data.vertices.empty(); }
+    bool Empty() const { return !unread && data.vertices.empty(); }
     /// For changing the arrays in place, which allocates nothing while they keep within their capacity.
     /// Call it anew for each change: it marks the mesh to be sent again when it is next drawn.
     MeshData& Edit();
@@ -39,7 +39,7 @@ public:
 private:
     std::string asset;  // Empty unless the arrays are as they were loaded.
     mutable MeshData data;
-    mutable bool onlyOnGpu = false;
+    mutable bool unread = false;  // The asset is read only when its arrays are wanted.
     mutable std::optional<BoundingBox> bounds;
     bool boundsFixed = false, changed = true;
     std::unique_ptr<MeshBuffers> buffers;

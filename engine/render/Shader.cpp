@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
@@ -47,14 +48,26 @@ void Shader::ReadPragma(const std::string& line) {
         screen = true;
     else if (word == "keywords")
         while (words >> word) keywords.push_back({word, PropertyId(word)});
+    else if (word == "overrides")
+        overrides.push_back({BitOfNext(words), BitOfNext(words)});
     else
         throw FatalError("Shader " + name + " has an unknown line: " + line);
+}
+
+unsigned Shader::BitOfNext(std::istream& words) const {
+    std::string word;
+    words >> word;
+    const auto found = std::ranges::find(keywords, word, &Keyword::name);
+    if (found == keywords.end()) throw FatalError("Shader " + name + " has no keyword " + word);
+    return 1u << (found - keywords.begin());
 }
 
 Program& Shader::Variant(const ShaderValues& values, int pass) {
     unsigned bits = 0;
     for (std::size_t i = 0; i < keywords.size(); ++i)
         if (values.HasKeyword(keywords[i].id) || GlobalValues().HasKeyword(keywords[i].id)) bits |= 1u << i;
+    for (const auto [winner, loser] : overrides)
+        if (bits & winner) bits &= ~loser;
     for (const Compiled& variant : variants)
         if (variant.keywordBits == bits && variant.pass == pass && variant.program->Usable())
             return *variant.program;

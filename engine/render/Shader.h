@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ private:
         std::string name;
         int id;
     };
+    /// `#pragma overrides A B`: with A on, B counts as off, which spares compiling the same program twice.
+    struct Override {
+        unsigned winner, loser;
+    };
     struct Compiled {
         unsigned keywordBits;
         int pass;
@@ -42,9 +47,11 @@ private:
 
     void Append(const std::string& text, int depth);
     void ReadPragma(const std::string& line);
+    unsigned BitOfNext(std::istream& words) const;
 
     std::string name, source;
     std::vector<Keyword> keywords;
+    std::vector<Override> overrides;
     std::vector<Compiled> variants;
     bool edges = false, stars = false, screen = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/frame/FrameDrawer.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@ namespace vantoro {
 FrameDrawer::FrameDrawer() : copier(Material::Create(Shader::Load("copy"))) {}
 
 void FrameDrawer::Draw(Overlay* overlay, int samples) {
+    ReleaseIdleCompiler();
     device.statistics = {};
     device.TakeOver();
     Housekeep();
@@ -93,6 +96,13 @@ void FrameDrawer::DrawOverlay(Overlay& overlay, PixelSize size) {
     device.HandOver();
     overlay.DrawOverlay(size);
     device.TakeOver();
+}
+
+/// The driver's compiler holds several megabytes, and comes back by itself if it is needed again.
+void FrameDrawer::ReleaseIdleCompiler() {
+    constexpr int kLongestIdle = 12;
+    if (device.statistics.shadersCompiled > 0) framesUntilRelease = kLongestIdle;
+    if (framesUntilRelease > 0 && --framesUntilRelease == 0) glReleaseShaderCompiler();
 }
 
 /// Frees the temporary textures that are no longer asked for, and sends newly loaded meshes ahead of need.

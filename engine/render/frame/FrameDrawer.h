@@ -25,6 +25,7 @@ private:
     void DrawToScreen(Camera& camera, Overlay* underEffects, int samples);
 
     void DrawOverlay(Overlay& overlay, PixelSize size);
+    void ReleaseIdleCompiler();
     void Housekeep();
 
     Device device;
@@ -33,6 +34,7 @@ private:
     ScenePass mainPass{dome}, texturePass{dome};
     std::shared_ptr<Material> copier;
     std::vector<ImageEffect*> effects;  // Of the camera being drawn.
+    int framesUntilRelease = 0;
 };
 
 }  // namespace vantoro

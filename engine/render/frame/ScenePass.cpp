@@ -123,7 +123,8 @@ void ScenePass::RehearseNextMaterial(const Camera& camera) {
     Device& device = Device::Current();
     for (int i = 0; i < kLookedAtEachFrame && !all.empty(); ++i, ++nextRehearsed) {
         const auto material = all[nextRehearsed % all.size()].lock();
-        if (!material || !material->shader || material->shader->IsForScreen()) continue;
+        if (!material || !material->rehearsed || !material->shader || material->shader->IsForScreen())
+            continue;
         if (device.Rehearse(*material, 0, target.Kind())) return;
         if (camera.drawEdges && material->shader->HasEdgePass() &&
             device.Rehearse(*material, Shader::kEdgePass, target.Kind()))
