@@ -69,7 +69,8 @@ bool TrackGenerator::TryAddRoom(std::vector<LevelRoomAdded>& rooms, const RoomBa
 LevelRoomAdded TrackGenerator::ChooseRoom(const RoomBatch& batch, Role role, const PosRot& after) {
     const bool initial = role == Role::Initial;
     WeightedRooms& from = initial ? *batch.initial : role == Role::Final ? *batch.final : batch.possible;
-    const int index = ChooseRoomIndex(from, initial ? ChooseRoomMethod::Random : batch.chooseRoomMethod);
+    const int index =
+        initial ? ChooseRandomInitialPossibleRoom(from) : ChooseRoomIndex(from, batch.chooseRoomMethod);
     const LevelRoomSOWeighted& entry = from.list.at(index);
     const LevelRoom& room = entry.levelRoomSO->levelRoom;
     const bool mirrored = !initial && room.isSymmetrical && Random::Shared().Value() > 0.5f;

@@ -62,6 +62,8 @@ public:
     /// Appends a whole chain to `rooms`, or nothing when every attempt fails.
     bool PrepareRooms(std::vector<LevelRoomAdded>& rooms, const RoomBatch& batch);
     int ChooseRoomIndex(WeightedRooms& from, ChooseRoomMethod chooseMethod);
+    /// By weight, whatever method chooses the other rooms.
+    static int ChooseRandomInitialPossibleRoom(WeightedRooms& from) { return from.selector.Draw(); }
 
     /// Appends rooms that lie around the tiles of those already in `rooms`.
     void AddDecorativeRooms(std::vector<LevelRoomAdded>& rooms, WeightedRooms& possible,
