@@ -44,9 +44,12 @@ Edge* Vertice::GetExistingConnectingEdge(const Vertice& other) const {
 
 bool Edge::HasEqualPlanes() const {
     if (faces.size() != 2) return false;
-    const Vec3 normal = Cross(Direction(), FirstOtherEdge(*faces[0], *this).Direction()).Normalized();
-    return std::abs(Dot(normal, FirstOtherEdge(*faces[1], *this).Direction().Normalized())) <
-           HasEqualPlanesThreshold;
+    const auto across = [&](int face) {
+        return FirstOtherEdge(*faces[face], *this).Direction().Normalized();
+    };
+    // Of unit vectors: two short edges would give a zero normal, and every crease would pass for flat.
+    const Vec3 normal = Cross(Direction().Normalized(), across(0)).Normalized();
+    return std::abs(Dot(normal, across(1))) < HasEqualPlanesThreshold;
 }
 
 bool Edge::IsParallel(Vec3 direction) const {

@@ -60,6 +60,13 @@ TEST(MeshSimplifier, KeepsOnlyTheCornersWithTheirWindingAndCoordinates) {
     }
 }
 
+TEST(MeshSimplifier, KeepsTheCreaseOfAVerySmallMesh) {
+    MeshData mesh = Sheet(1);
+    for (Vec3& vertex : mesh.vertices) vertex *= 0.001f;
+    MeshColliderTools::Simplify(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 6u);
+}
+
 TEST(MeshSimplifier, LeavesAMeshItCannotHandleAsItWas) {
     MeshData sliver = Sliver(0.0001f), bare = Sheet(0);
     bare.normals.clear();
