@@ -26,7 +26,7 @@ std::shared_ptr<Texture> GetTexture(int width, int height, const std::vector<std
 std::shared_ptr<Texture> Create2DTexture(Image pixels);
 std::shared_ptr<Texture> Create2DTexture(int width, int height);
 
-/// Makes it the main texture of the renderer's material, if there is one.
+/// Makes it the main texture of the renderer's material, if there is one. "picture" draws it.
 void Show(std::shared_ptr<Texture> texture, const MeshRenderer* renderer);
 
 }  // namespace TextureGenerator

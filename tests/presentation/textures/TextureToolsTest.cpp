@@ -3,8 +3,11 @@
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "presentation/textures/GradientTexGen.h"
 #include "presentation/textures/NoiseTextureGenerator.h"
 #include "presentation/textures/TextureCreator.h"
@@ -101,6 +104,20 @@ TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {
     RunFrames();
     EXPECT_NE(material->FindTexture("_MainTex"), first.get());
     EXPECT_EQ(creator.Paint(quad.transform.LocalToWorld()).At(0, 9), creator.Paint({}).At(128, 9));
+}
+
+TEST_F(TextureTools, ATextureShowsOnItsRenderer) {
+    Restart({.video = Video::Offscreen, .width = 16, .height = 16});
+    SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& screen = SceneObject::Create("Screen");
+    screen.Add<MeshRenderer>(
+        Mesh::Create({.vertices = {{-2, -2, 1}, {0, 4, 1}, {2, -2, 1}}, .subMeshes = {{0, 1, 2}}}),
+        Material::Load("picture"));
+    auto& creator = screen.Add<TextureCreator>();
+    creator.coloring.keys = {{0, kRed}};
+    creator.FillTexture();
+    RunFrames();
+    EXPECT_EQ(Rendering::Screenshot().At(8, 8), Color32::From(kRed));
 }
 
 TEST(CustomGradient, BlendsOrStepsBetweenItsKeys) {
