@@ -133,21 +133,21 @@ TEST_F(ProvingGround, ThePlainControllerMovesAndTurnsOutright) {
 TEST_F(ProvingGround, JetsFireByAxesAndByQuartersOfTheScreen) {
     auto& jets = car.Add<PlayerJetThrustController>();
     jets.ThrustForce = 1;
-    jets.leftBack = {AddPart({-1, 0, -1}),
-                     car.Add<ParticleEmitter>(ParticleRecipe{.continuous = true}, nullptr)};
-    jets.rightBack = {AddPart({1, 0, -1})};
-    jets.leftForward = {AddPart({-1, 0, 1}, 180)};
-    jets.rightForward = {AddPart({1, 0, 1}, 180)};
+    jets.leftBackFireParticleSystem = car.Add<ParticleEmitter>(ParticleRecipe{.continuous = true}, nullptr);
+    jets.leftBackFireGO = AddPart({-1, 0, -1});
+    jets.rightBackFireGO = AddPart({1, 0, -1});
+    jets.leftForwardFireGO = AddPart({-1, 0, 1}, 180);
+    jets.rightForwardFireGO = AddPart({1, 0, 1}, 180);
     body.useGravity = false;
     Hold(Key::Right, 0.5f);
-    EXPECT_TRUE(jets.leftBack.fireParticleSystem->IsPlaying());
+    EXPECT_TRUE(jets.leftBackFireParticleSystem->IsPlaying());
     EXPECT_GT(body.AngularVelocity().y, 0.5);
     EXPECT_NEAR(body.Velocity().Length(), 0, 0.001);
 
     PlayerInput::PutFinger({100, 700});
     RunSeconds(0.3f);
-    EXPECT_TRUE(jets.leftForward.isThustOn && !jets.rightForward.isThustOn);
-    EXPECT_FALSE(jets.leftBack.fireParticleSystem->IsPlaying());
+    EXPECT_TRUE(jets.isLeftForwardThustOn && !jets.isRightForwardThustOn);
+    EXPECT_FALSE(jets.leftBackFireParticleSystem->IsPlaying());
     EXPECT_LT(body.Velocity().z, -0.1);
 }
 

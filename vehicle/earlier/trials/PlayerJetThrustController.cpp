@@ -14,38 +14,43 @@ void PlayerJetThrustController::OnFirstFrame() { rb = GetObject().Get<RigidBody>
 void PlayerJetThrustController::OnUpdate(float) {
     ReadAxes();
     if (!UIUtility::IsPointerOverUIObject(Input::MousePosition())) ReadScreen();
-    for (const Jet* jet : Jets())
-        if (ParticleEmitter* flame = jet->fireParticleSystem.Get();
-            flame && flame->IsPlaying() != jet->isThustOn)
-            jet->isThustOn ? flame->Play() : flame->Stop();
+    for (const auto& [nozzle, flame, on] : Jets())
+        if (flame && flame->IsPlaying() != on) on ? flame->Play() : flame->Stop();
 }
 
 void PlayerJetThrustController::OnPhysicsStep(float) {
-    for (const Jet* jet : Jets()) {
-        if (!jet->isThustOn) continue;
-        const Transform& nozzle = jet->fireGO->transform;
-        rb->AddForceAtPosition(nozzle.Forward() * ThrustForce, nozzle.Position());
-    }
+    for (const auto& [nozzle, flame, on] : Jets())
+        if (on)
+            rb->AddForceAtPosition(nozzle->transform.Forward() * ThrustForce, nozzle->transform.Position());
+}
+
+std::array<PlayerJetThrustController::Jet, 4> PlayerJetThrustController::Jets() const {
+    return {{{leftBackFireGO.Get(), leftBackFireParticleSystem.Get(), isLeftBackThustOn},
+             {rightBackFireGO.Get(), rightBackFireParticleSystem.Get(), isRightBackThustOn},
+             {leftForwardFireGO.Get(), leftForwardFireParticleSystem.Get(), isLeftForwardThustOn},
+             {rightForwardFireGO.Get(), rightForwardFireParticleSystem.Get(), isRightForwardThustOn}}};
 }
 
 void PlayerJetThrustController::ReadAxes() {
     const float ahead = Input::Axis("Vertical"), turn = Input::Axis("Horizontal");
-    leftBack.isThustOn = ahead > 0 || turn > 0;
-    rightBack.isThustOn = ahead > 0 || turn < 0;
-    leftForward.isThustOn = ahead < 0 || turn < 0;
-    rightForward.isThustOn = ahead < 0 || turn > 0;
+    isLeftBackThustOn = ahead > 0 || turn > 0;
+    isRightBackThustOn = ahead > 0 || turn < 0;
+    isLeftForwardThustOn = ahead < 0 || turn < 0;
+    isRightForwardThustOn = ahead < 0 || turn > 0;
 }
 
 void PlayerJetThrustController::ReadScreen() {
     for (const Touch& touch : Input::Touches())
-        if (touch.phase != TouchPhase::Ended) JetAt(touch.position).isThustOn = true;
-    if (Input::Held(MouseButton::Left)) JetAt(Input::MousePosition()).isThustOn = true;
+        if (touch.phase != TouchPhase::Ended) FireJetAt(touch.position);
+    if (Input::Held(MouseButton::Left)) FireJetAt(Input::MousePosition());
 }
 
-PlayerJetThrustController::Jet& PlayerJetThrustController::JetAt(Vec2 screenPoint) {
+void PlayerJetThrustController::FireJetAt(Vec2 screenPoint) {
     const bool right = screenPoint.x >= Display::Width() / 2.f;
-    if (screenPoint.y >= Display::Height() / 2.f) return right ? rightForward : leftForward;
-    return right ? rightBack : leftBack;
+    if (screenPoint.y >= Display::Height() / 2.f)
+        (right ? isRightForwardThustOn : isLeftForwardThustOn) = true;
+    else
+        (right ? isRightBackThustOn : isLeftBackThustOn) = true;
 }
 
 }  // namespace vantoro

@@ -12,13 +12,13 @@ class RigidBody;
 /// Drives its body with four jets, fired by the input axes or by holding a quarter of the screen.
 class PlayerJetThrustController : public Component {
 public:
-    struct Jet {
-        Ref<SceneObject> fireGO;                  ///< It pushes along this object's forward axis.
-        Ref<ParticleEmitter> fireParticleSystem;  ///< Optional.
-        bool isThustOn = false;
-    };
-
-    Jet leftBack, rightBack, leftForward, rightForward;
+    /// The flames. Each is optional.
+    Ref<ParticleEmitter> leftBackFireParticleSystem, rightBackFireParticleSystem;
+    Ref<ParticleEmitter> leftForwardFireParticleSystem, rightForwardFireParticleSystem;
+    /// A jet pushes along its object's forward axis.
+    Ref<SceneObject> leftBackFireGO, rightBackFireGO, leftForwardFireGO, rightForwardFireGO;
+    bool isLeftBackThustOn = false, isRightBackThustOn = false;
+    bool isLeftForwardThustOn = false, isRightForwardThustOn = false;
     Ref<RigidBody> rb;
     float ThrustForce = 0;
 
@@ -27,10 +27,16 @@ public:
     void OnPhysicsStep(float) override;
 
 private:
-    std::array<Jet*, 4> Jets() { return {&leftBack, &rightBack, &leftForward, &rightForward}; }
+    struct Jet {
+        SceneObject* nozzle;
+        ParticleEmitter* flame;
+        bool on;
+    };
+
+    std::array<Jet, 4> Jets() const;
     void ReadAxes();
     void ReadScreen();
-    Jet& JetAt(Vec2 screenPoint);
+    void FireJetAt(Vec2 screenPoint);
 };
 
 }  // namespace vantoro
