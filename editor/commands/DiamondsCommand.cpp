@@ -5,6 +5,7 @@
 #include "editor/DiamondSifting.h"
 #include "editor/ToolScene.h"
 #include "editor/commands/Commands.h"
+#include "editor/commands/OptionChecks.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "track/LevelController.h"
@@ -65,7 +66,8 @@ void AddDiamondsCommand(CLI::App& app) {
         *app.add_subcommand("diamonds", "Find places for diamonds and write them into room files");
     command.add_option("ROOM", options->files, "Room files")->required();
     command.add_option("--count", options->count, "The most places in a room")->check(CLI::NonNegativeNumber);
-    command.add_option("--cell-size", options->cellSize, "The search's step, in tiles");
+    command.add_option("--cell-size", options->cellSize, "The search's step, in tiles")
+        ->check(OptionChecks::AboveZero());
     command.add_option("--seed", options->seed, "The same seed picks the same places")->capture_default_str();
     command.callback([=] { Run(*options); });
 }

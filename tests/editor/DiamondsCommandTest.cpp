@@ -23,7 +23,7 @@ TEST(DiamondsCommand, WritesPlacesIntoEveryFileOrIntoNone) {
     Files::WriteAtomically(good, text);
     Files::WriteAtomically(bad, "{");
 
-    for (const auto& [arguments, named] : {std::pair{bad, "bad.json"}, {"--cell-size 0", "cellSize"}}) {
+    for (const auto& [arguments, named] : {std::pair{bad, "bad.json"}, {"--cell-size 0", "--cell-size"}}) {
         EXPECT_THAT([&] { RunCommand(good + " " + arguments); },
                     testing::ThrowsMessage<std::exception>(testing::HasSubstr(named)));
         EXPECT_EQ(Files::Read(good), text);
