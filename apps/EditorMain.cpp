@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     EngineOptions options{.company = "Quelmar",
                           .product = "Vantoro editor",
                           .video = Video::Window,
-                          .width = 1440,
-                          .height = 860};
+                          .width = 1240,
+                          .height = 680};
     std::string room;
     CommandLine::AddSizeOption(app, options);
     app.add_option("--open", room, "A room file to start with");

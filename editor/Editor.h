@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "editor/ImGuiLayer.h"
@@ -15,6 +16,7 @@ public:
     /// Loads the tool's scene into the current engine, which then owns and runs the editor.
     static Editor& Start();
     Editor();
+    ~Editor() override;
 
     RoomDocument document;
     Viewport viewport{document};
@@ -25,11 +27,14 @@ private:
         std::unique_ptr<Panel> panel;
     };
 
+    void BeforeEvents() override;
     void Describe() override;
     void ShowTabs();
+    void ShowDoubt();
 
     std::unique_ptr<Panel> room, hierarchy, messages;
     std::vector<Tab> tabs;
+    std::atomic<bool> askedToClose = false;
 };
 
 }  // namespace vantoro

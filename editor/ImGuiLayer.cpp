@@ -48,7 +48,9 @@ void SetStyle(ImGuiStyle& style) {
     style.FrameRounding = style.GrabRounding = style.TabRounding = 3;
     style.FramePadding = {6, 4};
     style.WindowPadding = {10, 8};
+    style.Colors[ImGuiCol_PopupBg] = {0.1f, 0.12f, 0.17f, 1};
     style.Colors[ImGuiCol_WindowBg] = {0.07f, 0.08f, 0.11f, 1};
+    style.Colors[ImGuiCol_ModalWindowDimBg] = {0, 0, 0, 0.55f};
     style.Colors[ImGuiCol_TitleBg] = style.Colors[ImGuiCol_TitleBgActive] = {0.13f, 0.17f, 0.26f, 1};
 }
 

@@ -22,7 +22,8 @@
 namespace vantoro {
 namespace {
 
-constexpr float kMarkerPickRadius = 0.15f, kPickReach = 1000, kSamePlace = 0.01f;  // Tiles.
+constexpr float kMarkerPickRadius = 0.15f, kArrowPickRadius = 0.32f, kPickReach = 1000,
+                kSamePlace = 0.01f;  // Tiles.
 constexpr float kStepsPerTile = 10000, kStepsPerDegree = 1000;
 
 void Round(Vec3& value, float stepsPerUnit) {
@@ -46,6 +47,19 @@ void Tidy(LevelRoom& room) {
     for (Vec3& place : room.diamonds) Round(place, kStepsPerTile);
 }
 
+/// Where a road tile is driven on to, and off.
+std::pair<RoadFrame, RoadFrame> EndsOf(const TileShape& shape, bool backwards) {
+    if (backwards) return {shape.exit.Turned(), shape.entry.Turned()};
+    return {shape.entry, shape.exit};
+}
+
+/// Where a click takes hold of a marker. A connect point's is its arrow, as two may share a place.
+BoundingSphere Handle(const SceneObject& marker) {
+    const Transform& pose = marker.transform;
+    if (marker.tag == Tags::kDiamond) return {pose.Position(), kMarkerPickRadius};
+    return {pose.Position() + pose.Forward() * kArrowPickRadius, kArrowPickRadius};
+}
+
 }  // namespace
 
 RoomDocument::RoomDocument(LevelController& level) : level(level), tool(*level.levelRoomManager) { New(); }
@@ -67,9 +81,36 @@ void RoomDocument::New() {
     path.clear();
     tool.InstantiateConnectPoint({.rotation = {0, 180, 0}}, {}, Root());
     tool.InstantiateConnectPoint({}, {}, Root());
+    MarkSaved();
 }
 
-void RoomDocument::Open() { Show(RoomText::Read(Files::Read(path), path)); }
+void RoomDocument::Open() {
+    if (path.empty()) throw std::runtime_error("Type the room's file first");
+    Show(RoomText::Read(Files::Read(path), path));
+    MarkSaved();
+}
+
+std::string RoomDocument::Contents() const {
+    LevelRoom room = tool.GetAllChildrenTiles();
+    room.isSymmetrical = Room().isSymmetrical;
+    room.minDifficulty = Room().minDifficulty;
+    return RoomText::Write(room);
+}
+
+void RoomDocument::MarkSaved() {
+    savedPath = path;
+    savedContents = Contents();
+}
+
+void RoomDocument::Discarding(std::function<void()> step) {
+    if (Root().ChildCount() == 0 || !HasUnsavedChanges()) return step();
+    doubt = {"The room has changes that are not saved.", "Discard them", std::move(step)};
+}
+
+void RoomDocument::SaveCarefully() {
+    if (path == savedPath || !Files::Exists(path)) return Save();
+    doubt = {path + " exists already.", "Replace it", [this] { Save(); }};
+}
 
 void RoomDocument::Save() {
     if (path.empty()) throw std::runtime_error("Give the room a file first");
@@ -80,6 +121,7 @@ void RoomDocument::Save() {
     const std::string text = RoomText::Write(Room());
     const LevelRoom readBack = RoomText::Read(text, path);  // Refuses what the game could not load.
     Files::WriteAtomically(path, text);
+    MarkSaved();
     Log::Info("Saved {}", path);
     for (const std::string& breach : RoomRules::Check(readBack, path)) Log::Warning("{}", breach);
 }
@@ -106,19 +148,26 @@ void RoomDocument::Browse(const std::string& collection, bool next) {
     path = Assets::Path(RoomCollections::AssetsOf(collection).at(tool.LevelControllerRoomSOIndex));
     tool.ClearEdges();
     MarkBounds();
+    MarkSaved();
+}
+
+std::vector<SceneObject*> RoomDocument::ConnectPoints() const {
+    std::vector<SceneObject*> points;
+    for (int index = 0; index < Root().ChildCount(); ++index)
+        if (Root().Child(index).tag == Tags::kRoomConnectPoint) points.push_back(&Root().Child(index));
+    return points;
 }
 
 SceneObject& RoomDocument::ExitMarker() const {
-    for (int index = 0, found = 0; index < Root().ChildCount(); ++index)
-        if (Root().Child(index).tag == Tags::kRoomConnectPoint && ++found == 2) return Root().Child(index);
-    throw std::runtime_error("The room has no exit: it needs two connect points");
+    const std::vector<SceneObject*> points = ConnectPoints();
+    if (points.size() < 2) throw std::runtime_error("The room has no exit: it needs two connect points");
+    return *points[1];
 }
 
 void RoomDocument::LayRoad(TrackTileType type, bool backwards) {
     const TileShape& shape = TileShape::Of(type);
     if (shape.role != TileRole::Road) throw std::runtime_error(NameOf(type) + " is not a road");
-    const RoadFrame start = backwards ? shape.exit.Turned() : shape.entry;
-    const RoadFrame end = backwards ? shape.entry.Turned() : shape.exit;
+    const auto [start, end] = EndsOf(shape, backwards);
     Transform& exit = ExitMarker().transform;
     const PosRot pose =
         RoomPlacement::ConnectRoom({exit.Rotation(), exit.Position()}, {start.rotation, start.position});
@@ -143,7 +192,20 @@ void RoomDocument::AddDiamondMarker(Vec3 position) {
 }
 
 void RoomDocument::DeleteSelected() {
-    if (selected) selected->DestroyNow();
+    if (!selected) return;
+    if (const auto* tile = selected->Get<TrackTileTypeComponent>()) WithdrawExitFrom(*tile);
+    selected->DestroyNow();
+}
+
+void RoomDocument::WithdrawExitFrom(const TrackTileTypeComponent& tile) {
+    const TileShape& shape = TileShape::Of(tile.trackTileType);
+    if (shape.role != TileRole::Road || ConnectPoints().size() < 2) return;
+    const Transform& pose = tile.GetTransform();
+    const auto placeOf = [&](const RoadFrame& frame) { return pose.LocalToWorld().Point(frame.position); };
+    Transform& exit = ExitMarker().transform;
+    for (const auto& [start, end] : {EndsOf(shape, false), EndsOf(shape, true)})
+        if (Distance(placeOf(end), exit.Position()) < kSamePlace)
+            return exit.SetPose(placeOf(start), pose.Rotation() * start.rotation);
 }
 
 void RoomDocument::SelectAlong(const Ray& ray) {
@@ -153,7 +215,7 @@ void RoomDocument::SelectAlong(const Ray& ray) {
     for (int index = 0; index < Root().ChildCount(); ++index) {
         SceneObject& child = Root().Child(index);
         if (child.tag != Tags::kDiamond && child.tag != Tags::kRoomConnectPoint) continue;
-        const auto distance = BoundingSphere{child.transform.Position(), kMarkerPickRadius}.HitDistance(ray);
+        const auto distance = Handle(child).HitDistance(ray);
         if (!distance || *distance > nearest) continue;
         nearest = *distance;
         selected = child;

@@ -33,7 +33,9 @@ bool Edit(const char* label, int& value) { return ImGui::DragInt(label, &value, 
 
 bool Edit(const char* label, bool& value) { return ImGui::Checkbox(label, &value); }
 
-bool Edit(const char* label, std::string& value) { return ImGui::InputText(label, &value); }
+bool Edit(const char* label, std::string& value, const char* example) {
+    return ImGui::InputTextWithHint(label, example, &value);
+}
 
 void Section(const char* title) {
     ImGui::Spacing();

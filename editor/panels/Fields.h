@@ -20,7 +20,7 @@ bool Edit(const char* label, float& value, float step = 0.01f);
 bool Edit(const char* label, Vec3& value, float step = 0.01f);
 bool Edit(const char* label, int& value);
 bool Edit(const char* label, bool& value);
-bool Edit(const char* label, std::string& value);
+bool Edit(const char* label, std::string& value, const char* example = "");
 
 /// A heading over what follows.
 void Section(const char* title);

@@ -16,7 +16,8 @@ public:
 
     void Show() override {
         Action("Look at all", [&] { viewport.LookAtAll(); });
-        NextAction("Clear all", [&] { document.tool.DestroyAllChildrenObjects(); });
+        NextAction("Clear all",
+                   [&] { document.Discarding([this] { document.tool.DestroyAllChildrenObjects(); }); });
         NextAction("Clear scenery", [&] { document.tool.DestroyAllChildrenObjectsWithDECname(); });
         ImGui::BeginChild("Objects");
         for (int index = 0; index < document.Root().ChildCount(); ++index)

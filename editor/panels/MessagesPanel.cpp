@@ -1,4 +1,5 @@
 #include <deque>
+
 #include "editor/RoomDocument.h"
 #include "editor/panels/Fields.h"
 #include "editor/panels/Panel.h"
@@ -17,6 +18,8 @@ public:
     MessagesPanel(RoomDocument& document, Viewport& viewport) : Panel(document, viewport) {
         lines.push_back(
             {LogLevel::Info, "Drag to orbit, right-drag to pan, wheel to zoom, click to select."});
+        lines.push_back(
+            {LogLevel::Info, "A square is one tile. The x axis is red, y (up) green and z blue."});
         Log::Written().Add(*this, [this](LogLevel level, std::string_view text) {
             lines.push_back({level, std::string(text)});
             if (lines.size() > kMostLines) lines.pop_front();

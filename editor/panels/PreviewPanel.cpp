@@ -1,4 +1,5 @@
 #include <sstream>
+
 #include "editor/RoomDocument.h"
 #include "editor/Viewport.h"
 #include "editor/panels/Fields.h"
@@ -19,6 +20,17 @@ LevelRoomManager::Collections Load(const std::string& names) {
     std::istringstream words(names);
     for (std::string name; words >> name;) collections.push_back(RoomCollections::Load(name));
     return collections;
+}
+
+void ShowSpread(DecorativeScatter& scatter) {
+    if (!ImGui::TreeNode("Spread")) return;
+    Edit("Least offset", scatter.minDisperseNormalized);
+    Edit("Most offset", scatter.maxDisperseNormalized);
+    Edit("Least rotation", scatter.minRotation, 1);
+    Edit("Most rotation", scatter.maxRotation, 1);
+    Edit("Least scale", scatter.minScale);
+    Edit("Most scale", scatter.maxScale);
+    ImGui::TreePop();
 }
 
 /// The bounds markers, the generated chain of rooms and the scatter of scenery.
@@ -43,7 +55,9 @@ private:
             if (Edit(label, *on)) document.MarkBounds();
         }
         Action("Mark again", [&] { document.MarkBounds(); });
-        NextAction("Add the asset's room sphere", [&] { document.tool.CalcSphereBounds(); });
+        Section("The room as last opened or saved");
+        Action("Add its sphere", [&] { document.tool.CalcSphereBounds(); });
+        NextAction("Add its objects", [&] { document.tool.InstantiateObjectsFromRoomAsset(); });
     }
 
     void ShowChain(LevelRoomManager& tool) {
@@ -71,12 +85,7 @@ private:
         Edit("Most rooms", scatter.roomsToAddMax);
         Edit("Most tiles##scenery", scatter.tilesToAddMax);
         Edit("Tries", scatter.NumberOfAllowedFailedAttemptsOverall);
-        Edit("Least offset", scatter.minDisperseNormalized);
-        Edit("Most offset", scatter.maxDisperseNormalized);
-        Edit("Least rotation", scatter.minRotation, 1);
-        Edit("Most rotation", scatter.maxRotation, 1);
-        Edit("Least scale", scatter.minScale);
-        Edit("Most scale", scatter.maxScale);
+        ShowSpread(scatter);
         Edit("No overlaps", scatter.checkIntersection);
         ImGui::SameLine();
         Edit("Place by the middle", scatter.useBoundingBoxCenter);

@@ -28,14 +28,10 @@ public:
 private:
     void ShowFile() {
         ImGui::SetNextItemWidth(-40);
-        Edit("File", document.path);
-        Action("New", [&] { document.New(); });
-        NextAction("Open", [&] {
-            document.Open();
-            viewport.LookAtAll();
-        });
-        NextAction("Save", [&] { document.Save(); });
-        NextAction("Show asset", [&] { document.tool.InstantiateObjectsFromRoomAsset(); });
+        Edit("File", document.path, "assets/rooms/mine.json");
+        Action("New", [&] { Replace([this] { document.New(); }); });
+        NextAction("Open", [&] { Replace([this] { document.Open(); }); });
+        NextAction("Save", [&] { document.SaveCarefully(); });
     }
 
     void ShowBrowser() {
@@ -48,8 +44,14 @@ private:
     }
 
     void Browse(bool next) {
-        document.Browse(kCollections[collection], next);
-        viewport.LookAtAll();
+        Replace([this, next] { document.Browse(kCollections[collection], next); });
+    }
+
+    void Replace(std::function<void()> showAnother) {
+        document.Discarding([this, showAnother] {
+            showAnother();
+            viewport.LookAtAll();
+        });
     }
 
     int collection = 0;

@@ -1,4 +1,5 @@
 #include <cfloat>
+
 #include "editor/RoomDocument.h"
 #include "editor/panels/Fields.h"
 #include "editor/panels/Panel.h"

@@ -10,8 +10,9 @@
 namespace vantoro::MarkerTemplates {
 namespace {
 
-constexpr int kRingSegments = 32;
-constexpr float kRingHalfWidth = 0.003f;
+constexpr int kRingSegments = 64;
+constexpr float kRingHalfWidth = 0.002f;
+constexpr float kLift = 0.01f;  // Of a flat marker above the road.
 
 void AddTriangle(MeshData& mesh, std::initializer_list<Vec3> corners) {
     mesh.subMeshes.resize(1);
@@ -20,6 +21,11 @@ void AddTriangle(MeshData& mesh, std::initializer_list<Vec3> corners) {
         mesh.vertices.push_back(corner);
         mesh.normals.push_back(kUp);
     }
+}
+
+void AddFlatRectangle(MeshData& mesh, float halfWidth, float near, float far) {
+    AddTriangle(mesh, {{-halfWidth, kLift, near}, {-halfWidth, kLift, far}, {halfWidth, kLift, far}});
+    AddTriangle(mesh, {{-halfWidth, kLift, near}, {halfWidth, kLift, far}, {halfWidth, kLift, near}});
 }
 
 /// A cross in section, so that it shows from every side.
@@ -56,10 +62,11 @@ Template Sphere(std::string name, Color color) {
 }
 
 Template ConnectPoint() {
-    MeshData arrow;
-    AddTriangle(arrow, {{-0.3f, 0.01f, 0}, {0, 0.01f, 0.45f}, {0.3f, 0.01f, 0}});
-    AddTriangle(arrow, {{0, 0, 0}, {0, 0.2f, 0}, {0, 0, 0.45f}});
-    return Flat("ConnectPoint", arrow, Color::Hex(0x4DFF88), Tags::kRoomConnectPoint);
+    MeshData sign;  // A line as wide as the road, and beyond it an arrow that points out of the room.
+    AddFlatRectangle(sign, 0.5f, 0.02f, 0.07f);
+    AddFlatRectangle(sign, 0.06f, 0.07f, 0.35f);
+    AddTriangle(sign, {{-0.2f, kLift, 0.35f}, {0, kLift, 0.65f}, {0.2f, kLift, 0.35f}});
+    return Flat("ConnectPoint", sign, kWhite, Tags::kRoomConnectPoint);
 }
 
 Template DiamondPlace() {

@@ -20,7 +20,7 @@ protected:
     using Path = std::vector<std::variant<const char*, int>>;
 
     EditorFixture() {
-        Restart({.width = 1440, .height = 860});
+        Restart({.width = 1240, .height = 680});
         editor = &Editor::Start();
         RunFrames(2);
     }

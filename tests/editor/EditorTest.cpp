@@ -28,6 +28,10 @@ protected:
 
     void BuildLeftBendWithASpinningCube() {
         Lay("UsualTile", 4);
+        for (const char* byMistake : {"Lay at exit", "Lay backwards"}) {
+            Lay("SmallCorner", 1, byMistake);
+            Press("Build", "Delete");
+        }
         Lay("MediumCorner", 1, "Lay backwards");
         Lay("UsualTile", 4);
         Lay("Cube", 1, "Add tile");
@@ -43,6 +47,14 @@ protected:
     void UseFile(const std::string& path, const char* button) {
         Type({"Room", "File"}, path);
         Click({"Room", button});
+    }
+
+    void Answer(const char* button) { Click({"Are you sure?", button}); }
+
+    void CloseWindow() {
+        SDL_Event event{.type = SDL_QUIT};
+        SDL_PushEvent(&event);
+        RunFrames(3);
     }
 
     const std::string file = dataFolder.Path() + "mine.json";
@@ -82,20 +94,42 @@ TEST_F(RoomEditor, ARoomBuiltByClicksIsSavedLoadedUnchangedAndDriven) {
 TEST_F(RoomEditor, BadFilesAndBadRoomsAreNamedAndLoseNothing) {
     Files::WriteAtomically(file, R"({"tiles": 3})");
     UseFile(file, "Save");
+    Answer("Replace it");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("tiles"))) << "a room without tiles";
     EXPECT_EQ(Files::Read(file), R"({"tiles": 3})");
 
     Lay("UsualTile", 1);
     Click({"Room", "Open"});
+    Answer("Discard them");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("mine.json")));
     Type({"Room", "Entry"}, "900");
     Click({"Room", "Show entry"});
+    Answer("Discard them");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("900")));
     EXPECT_EQ(Document().Root().ChildCount(), 3);
 
     Click({"Room", "Save"});
+    Answer("Replace it");
     EXPECT_EQ(RoomText::Read(Files::Read(file), file).tiles.at(0).tileType, TrackTileType::UsualTile);
     EXPECT_TRUE(Logged("mine.json: size")) << "unfinished work is saved, with a warning";
+}
+
+TEST_F(RoomEditor, AsksBeforeLosingChangesAndOnlyThen) {
+    Click({"Room", "Next entry"});
+    const int objects = Document().Root().ChildCount();
+    Click({"Room", "Can be driven both ways"});
+    for (const Path& button : {Path{"Room", "New"}, {"Room", "Next entry"}, {"Hierarchy", "Clear all"}}) {
+        Click(button);
+        Answer("Cancel");
+    }
+    CloseWindow();
+    Answer("Cancel");
+    EXPECT_FALSE(engine->Quitting());
+    EXPECT_EQ(Document().Root().ChildCount(), objects);
+
+    UseFile(file, "Save");
+    CloseWindow();
+    EXPECT_TRUE(engine->Quitting());
 }
 
 TEST_F(RoomEditor, AClickInTheViewSelectsATileToDelete) {
