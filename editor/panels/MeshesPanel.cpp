@@ -15,8 +15,16 @@ namespace {
 
 using namespace Fields;
 
+/// Colliders and welded meshes have no normals, without which they are drawn black and cannot be simplified.
+void EnsureNormals(MeshData& mesh) {
+    if (mesh.normals.empty()) mesh.RecalculateNormals();
+}
+
 MeshData ReadMesh(const std::string& name) {
-    return Assets::Exists(name) ? MeshData::Load(name) : MeshData::Deserialize(Files::Read(name), name);
+    MeshData mesh =
+        Assets::Exists(name) ? MeshData::Load(name) : MeshData::Deserialize(Files::Read(name), name);
+    EnsureNormals(mesh);
+    return mesh;
 }
 
 void ShowSize(const char* name, const MeshData& mesh) {
@@ -91,8 +99,11 @@ private:
     }
 
     void ForEachPiece(const std::function<void(MeshData&)>& change) {
-        for (int index = 0; index < model.ChildCount(); ++index)
-            change(model.Child(index).Get<MeshRenderer>()->mesh->Edit());
+        for (int index = 0; index < model.ChildCount(); ++index) {
+            MeshData& mesh = model.Child(index).Get<MeshRenderer>()->mesh->Edit();
+            change(mesh);
+            EnsureNormals(mesh);
+        }
     }
 
     void Clear() {

@@ -38,7 +38,8 @@ std::string Json(const Curve& curve) {
 }
 
 void Plot(const Curve& curve) {
-    const float end = curve.keys.empty() ? 0 : curve.keys.back().time;
+    if (curve.keys.empty()) return ImGui::TextDisabled("Not derived yet");
+    const float end = curve.keys.back().time;
     float values[kPlotSamples];
     for (int i = 0; i < kPlotSamples; ++i)
         values[i] = curve.Evaluate(end * static_cast<float>(i) / (kPlotSamples - 1));

@@ -158,7 +158,8 @@ TEST_F(RoomEditor, RunsThePoolCurveAndMeshOperations) {
     Click({"Tools", "Tabs", "Turning", "Degrees a second", "Copy"});
     EXPECT_TRUE(Logged(R"(Copied {"linear": [[0, 0], [)"));
 
-    for (const char* step : {"Add piece", "Add piece", "List the pieces", "Merge with pivots"})
+    for (const char* step :
+         {"Add piece", "Simplify", "Weld", "Simplify", "Add piece", "List the pieces", "Merge with pivots"})
         Press("Meshes", step);
     Type({"Tools", "Tabs", "Meshes", "To file"}, file);
     Press("Meshes", "Save mesh");
