@@ -4,7 +4,6 @@ namespace vantoro {
 
 /// What the game uses scene objects' layers for.
 namespace Layers {
-inline constexpr int kDefault = 0;
 inline constexpr int kInterface = 5;
 inline constexpr int kSmoke = 9;     ///< Drawn by the smoke camera while that is on.
 inline constexpr int kVehicle = 11;  ///< The hover casts pass through it.

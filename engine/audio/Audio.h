@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 /// The finished mix: stereo, and held below full scale by a limiter.
@@ -15,7 +14,5 @@ bool HasDevice();
 void StartRecording();
 /// What was rendered since the last call, left and right interleaved.
 std::vector<float> TakeRecording();
-/// Takes the recording and writes it as a WAV file.
-void SaveRecording(const std::string& path);
 
 }  // namespace vantoro::Audio

@@ -45,9 +45,6 @@ public:
     void SetParameter(std::string_view name, float value);
     float Parameter(std::string_view name) const;
 
-    /// The snapshot that the mixer is in or on its way to.
-    MixerSnapshot CurrentSnapshot() { return {this, target}; }
-
 private:
     friend class AudioSystem;
     friend struct MixerSnapshot;

@@ -19,7 +19,6 @@ float Delta();
 float Real();
 float RealDelta();
 int FrameCount();
-bool InPhysicsStep();
 /// How far this frame lies between the last two physics steps, 0 to 1: for drawing interpolated.
 float StepFraction();
 

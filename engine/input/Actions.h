@@ -74,7 +74,6 @@ public:
 
     /// Throws FatalError when there is none of that name.
     ActionMap& Find(std::string_view mapName);
-    std::vector<ActionMap>& Maps() { return maps; }
     bool Contains(const Action& action);
     void Enable();
     void Disable();

@@ -36,7 +36,6 @@ public:
 
     bool Has(Property property) const;
     float GetFloat(Property property) const { return GetVector(property).x; }
-    int GetInt(Property property) const { return static_cast<int>(GetFloat(property)); }
     Color GetColor(Property property) const;
     Vec4 GetVector(Property property) const;
     /// These are null when the property was never set.

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/ColorPicker.h"
-#include "engine/ui/controls/PointerHandler.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/CanvasGroup.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -231,6 +230,19 @@ TEST_F(Controls, ThePickerReportsOnlyThePlayersChangesAndKeepsHueThroughBlack) {
     EXPECT_EQ(Color32::From(picker.CurrentColor()), (Color32{0, 0, 6}));
     EXPECT_EQ(changes, 2);
 }
+
+/// Makes its rectangle catch the pointer, and reports what that does.
+class PointerHandler : public UiElement {
+public:
+    Event<const PointerEvent&> onDown, onDrag, onUp;
+
+    bool BlocksPointer() const override { return true; }
+    bool TakesPointer() const override { return true; }
+    bool KeepsDrag(const PointerEvent&) const override { return !onDrag.Empty(); }
+    void OnPointerDown(const PointerEvent& pointer) override { onDown.Invoke(pointer); }
+    void OnPointerDrag(const PointerEvent& pointer) override { onDrag.Invoke(pointer); }
+    void OnPointerUp(const PointerEvent& pointer, bool) override { onUp.Invoke(pointer); }
+};
 
 TEST_F(Controls, APointerHandlerHearsOfPressAndDrag) {
     auto& handler = Box(*canvas, "Pad").Stretch().GetObject().Add<PointerHandler>();
