@@ -23,4 +23,12 @@ std::optional<Enum> NamedAmong(std::string_view name, std::initializer_list<cons
     return std::nullopt;
 }
 
+/// The value, among the first `count`, that `NameOf` calls `name`.
+template <class Enum>
+std::optional<Enum> ValueNamed(std::string_view name, int count) {
+    for (int number = 0; number < count; ++number)
+        if (NameOf(Enum{number}) == name) return Enum{number};
+    return std::nullopt;
+}
+
 }  // namespace vantoro

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EnumNames.h"
 #include "engine/assets/Data.h"
 #include "engine/render/Material.h"
 
@@ -12,8 +13,7 @@ using Slots = std::vector<MaterialColorNameStruct>;
 
 template <class Enum>
 Enum Named(const Data& name, int count) {
-    for (int number = 0; number < count; ++number)
-        if (NameOf(Enum{number}) == name.As<std::string>()) return Enum{number};
+    if (const auto value = ValueNamed<Enum>(name.As<std::string>(), count)) return *value;
     name.Fail("is not a known name");
 }
 

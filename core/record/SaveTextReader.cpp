@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/EnumNames.h"
 #include "core/record/SaveText.h"
 #include "core/text/Xml.h"
 
@@ -39,15 +40,8 @@ Number NumberIn(xml_node element) {
 }
 
 template <class Enum>
-std::optional<Enum> Named(std::string_view name, int count) {
-    for (int number = 0; number < count; ++number)
-        if (NameOf(Enum{number}) == name) return Enum{number};
-    return std::nullopt;
-}
-
-template <class Enum>
 Enum NameOrNumberIn(xml_node element, Enum last) {
-    const auto named = Named<Enum>(TrimmedText(element), static_cast<int>(last) + 1);
+    const auto named = ValueNamed<Enum>(TrimmedText(element), static_cast<int>(last) + 1);
     return named ? *named : Enum{NumberIn<int>(element)};
 }
 
@@ -64,7 +58,7 @@ void Parse(xml_node element, bool& value) {
 }
 
 void Parse(xml_node element, Language& language) {
-    language = Named<Language>(Xml::TextOf(element), kLanguageCount).value_or(Language::EN);
+    language = ValueNamed<Language>(Xml::TextOf(element), kLanguageCount).value_or(Language::EN);
 }
 
 template <class Enum>
@@ -84,7 +78,7 @@ std::optional<Color> ToColor(std::string digits) {
 std::optional<VehicleModel> ModelOf(xml_node vehicle) {
     for (xml_node element : Xml::Below(vehicle, "m")) {
         const std::string text = TrimmedText(element);
-        if (const auto named = Named<VehicleModel>(text, kVehicleModelCount)) return named;
+        if (const auto named = ValueNamed<VehicleModel>(text, kVehicleModelCount)) return named;
         const int number = ToNumber<int>(text).value_or(-1);
         if (number >= 0 && number < kVehicleModelCount) return VehicleModel{number};
     }
