@@ -114,11 +114,6 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
 
 void Scenes::Unload(const std::string& name) { world.toUnload.push_back(name); }
 
-bool Scenes::IsActive(const std::string& name) {
-    return std::ranges::any_of(world.loaded,
-                               [&](const Scene& scene) { return scene.active && scene.name == name; });
-}
-
 SceneObject* Scenes::Find(std::string_view name) {
     return SearchAll([&](const SceneObject& object) { return object.name == name; });
 }

@@ -35,7 +35,6 @@ void Load(const std::string& name);
 std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
 /// Destroys the scene's objects at the end of this frame's updates.
 void Unload(const std::string& name);
-bool IsActive(const std::string& name);
 
 /// The first object with that name or tag, active or not, or null. These walk every object.
 SceneObject* Find(std::string_view name);
