@@ -1,7 +1,6 @@
 #include "tests/support/Menus.h"
 
 #include "core/GCtrl.h"
-#include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
@@ -22,10 +21,6 @@ namespace {
 
 ScreenCtrl& Screens() { return *ScreenCtrl::instance; }
 
-void Wait(int frames) {
-    for (int frame = 0; frame < frames; ++frame) Engine::Current().Frame(1.0 / 60);
-}
-
 void Require(ScreenType screen) {
     if (Screens().CurrentScreen() != screen)
         throw std::runtime_error("Expected " + NameOf(screen) + ", but the game is on " +
@@ -37,7 +32,7 @@ void OpenModeChoice() {
     Require(ScreenType::MainMenuScreen);
     // An idle main menu fades out, and takes a moment to come back.
     PlayerInput::Tap(Key::LeftShift);
-    Wait(10);
+    PlayerInput::Wait(10);
     Click(Screens().PlayButtonMainMenu);
     Require(ScreenType::ChooseGameModeScreen);
 }
@@ -45,7 +40,7 @@ void OpenModeChoice() {
 void PassTutorial() {
     if (Screens().CurrentScreen() == ScreenType::TutorialScreen) {
         PlayerInput::Tap(Key::Escape);
-        Wait(2);
+        PlayerInput::Wait(2);
     }
     Require(ScreenType::PlayScreen);
 }
@@ -55,14 +50,14 @@ void PassTutorial() {
 void OpenMainScene(bool store) {
     RegisterMainScene({.phone = Platform::IsPhone(), .store = store});
     Scenes::Load(kMainSceneName);
-    Wait(12);
+    PlayerInput::Wait(12);
 }
 
 void Click(const Ref<Button>& button) {
     if (!button->IsLive())
         throw std::runtime_error("The button " + button->GetObject().name + " is not showing");
     PlayerInput::Click(PointOn(*button));
-    Wait(3);
+    PlayerInput::Wait(3);
 }
 
 void Click(std::string_view name) {

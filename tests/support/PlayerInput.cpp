@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/Engine.h"
 #include "engine/platform/Display.h"
 
 namespace vantoro {
@@ -94,6 +95,10 @@ void TapFinger(Vec2 position) {
 }
 
 void CloseWindow() { Push({.type = SDL_QUIT}); }
+
+void Wait(int frames) {
+    for (int frame = 0; frame < frames; ++frame) Engine::Current().Frame(1.0 / 60);
+}
 
 void Tilt(Vec3 acceleration) {
     const Vec3 push = InDeviceAxes(acceleration) * -SDL_STANDARD_GRAVITY;

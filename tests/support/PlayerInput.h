@@ -27,6 +27,9 @@ void TapFinger(Vec2 position);
 
 void CloseWindow();
 
+/// Does nothing while the current engine runs that many frames, at 60 a second.
+void Wait(int frames);
+
 /// In units of gravity and the screen's axes; x is positive when its right edge dips.
 void Tilt(Vec3 acceleration);
 

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "core/EnumNames.h"
-#include "engine/Engine.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
@@ -28,10 +27,6 @@ constexpr Way kWays[] = {
     {{-1, 0}, Key::Left, GamepadButton::DpadLeft},
     {{1, 0}, Key::Right, GamepadButton::DpadRight},
 };
-
-void RunFrames(int frames) {
-    for (int frame = 0; frame < frames; ++frame) Engine::Current().Frame(1.0 / 60);
-}
 
 [[noreturn]] void GiveUp(const std::string& why, const Selectable& control) {
     throw std::runtime_error(why + " " + control.GetObject().name);
@@ -96,7 +91,7 @@ void SoloPlayer::ScrollTo(const Selectable& control) {
             PlayerInput::MoveMouse(view.Centre());
             PlayerInput::TurnWheel(2 * Sign(above));
         }
-        RunFrames(30);
+        PlayerInput::Wait(30);
     }
 }
 
@@ -104,10 +99,10 @@ void SoloPlayer::Swipe(Vec2 from, Vec2 to) {
     constexpr int kFrames = 10;
     PlayerInput::PutFinger(from);
     for (int frame = 1; frame <= kFrames; ++frame) {
-        RunFrames(1);
+        PlayerInput::Wait(1);
         PlayerInput::MoveFinger(Lerp(from, to, static_cast<float>(frame) / kFrames));
     }
-    RunFrames(1);
+    PlayerInput::Wait(1);
     PlayerInput::LiftFinger(to);
 }
 
@@ -123,14 +118,14 @@ void SoloPlayer::MoveFocusTo(const Selectable& control) {
 void SoloPlayer::Confirm(Vec2 point) {
     if (device == Device::Mouse) PlayerInput::Click(point);
     if (device == Device::Finger) PlayerInput::TapFinger(point);
-    Points() ? RunFrames(3) : Press(Key::Enter, GamepadButton::South);
+    Points() ? PlayerInput::Wait(3) : Press(Key::Enter, GamepadButton::South);
 }
 
 void SoloPlayer::Press(Key key, GamepadButton button) {
     gamepad ? gamepad->Press(button) : PlayerInput::Press(key);
-    RunFrames(2);
+    PlayerInput::Wait(2);
     gamepad ? gamepad->Release(button) : PlayerInput::Release(key);
-    RunFrames(2);
+    PlayerInput::Wait(2);
 }
 
 }  // namespace vantoro
