@@ -1,8 +1,8 @@
 #include "editor/GroundGrid.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -1,6 +1,6 @@
 #include "editor/ToolScene.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/track/TrackObjects.h"
 #include "track/LevelController.h"

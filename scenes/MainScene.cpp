@@ -5,7 +5,7 @@
 #include "core/GCtrl.h"
 #include "engine/assets/Data.h"
 #include "presentation/camera/CameraRigController.h"
-#include "presentation/utility/SetShaderVariableScript.h"
+#include "presentation/utility/shaders/SetShaderVariableScript.h"
 
 namespace vantoro {
 namespace {

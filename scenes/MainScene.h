@@ -19,6 +19,7 @@ void RegisterMainScene(BuildFlavor flavor);
 
 // The areas of the main scene, in the order they are built. Each makes its own objects and hands the
 // game controller its references to them, and may use what the earlier ones handed over.
+// Each has the file of its name here; the folders hold their pieces.
 void BuildCameras(GCtrl& game);
 void BuildLook(GCtrl& game);
 void BuildSound(GCtrl& game);

@@ -1,6 +1,6 @@
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/ui/controls/Slider.h"
 #include "vehicle/HoverCarControlCustom3.h"
 

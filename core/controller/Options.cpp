@@ -6,7 +6,7 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "presentation/effects/ChromaticAberration.h"

@@ -7,7 +7,7 @@
 #include "presentation/utility/FollowTransformScript.h"
 #include "screens/ScreenCtrl.h"
 #include "screens/hud/DiamondsPanelScript.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 #include "services/analytics/Analytics.h"
 #include "track/LevelController.h"
 #include "vehicle/HoverCarControlCustom3.h"

@@ -3,7 +3,7 @@
 #include "editor/obj/ObjText.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/meshes/FracturedMeshes.h"
 #include "presentation/meshes/tools/MeshGenerator.h"

@@ -4,9 +4,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "presentation/meshes/CombineMeshFracturedParts.h"
 #include "presentation/meshes/MeshColliderTools.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/render/ShaderValues.h"
+#include "engine/render/resources/ShaderValues.h"
 #include "engine/scene/Component.h"
 
 namespace vantoro {

@@ -1,8 +1,8 @@
 #include "engine/render/ReflectionProbe.h"
 
-#include "engine/render/ShaderValues.h"
 #include "engine/render/frame/SkyDome.h"
 #include "engine/render/gl/Textures.h"
+#include "engine/render/resources/ShaderValues.h"
 
 namespace vantoro {
 namespace {

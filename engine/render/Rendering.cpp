@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/frame/FrameDrawer.h"
 #include "engine/render/gl/Shared.h"
+#include "engine/render/resources/RenderTexture.h"
 
 namespace vantoro::Rendering {
 namespace {

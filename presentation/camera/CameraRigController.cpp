@@ -8,9 +8,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/utility/RotatingScript.h"
-#include "presentation/utility/SetShaderVariableScript.h"
+#include "presentation/utility/shaders/SetShaderVariableScript.h"
 #include "screens/ScreenCtrl.h"
 #include "vehicle/HoverCarControlCustom3.h"
 

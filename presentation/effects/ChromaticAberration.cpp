@@ -1,7 +1,7 @@
 #include "presentation/effects/ChromaticAberration.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/resources/Material.h"
 
 namespace vantoro {
 

@@ -1,8 +1,8 @@
 #include "presentation/effects/FastMobileBloom.h"
 
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/RenderTexture.h"
 
 namespace vantoro {
 namespace {

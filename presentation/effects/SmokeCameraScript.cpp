@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/effects/SmokeImageEffect.h"
 

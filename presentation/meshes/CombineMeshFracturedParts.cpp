@@ -1,7 +1,7 @@
 #include "presentation/meshes/CombineMeshFracturedParts.h"
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

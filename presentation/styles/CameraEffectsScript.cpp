@@ -3,7 +3,7 @@
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "engine/input/Input.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/effects/ChromaticAberration.h"
 #include "presentation/effects/FastMobileBloom.h"
 #include "presentation/styles/Contour3.h"

@@ -1,8 +1,8 @@
 #include "presentation/styles/Contour3.h"
 
 #include "core/GCtrl.h"
-#include "engine/render/Material.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/resources/Material.h"
 #include "vehicle/HoverCarControlCustom3.h"
 
 namespace vantoro {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 
 namespace vantoro::TextureGenerator {
 

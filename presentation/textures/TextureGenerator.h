@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace vantoro {
 

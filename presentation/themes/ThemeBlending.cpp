@@ -1,5 +1,5 @@
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/themes/ThemeManager.h"
 
 namespace vantoro {

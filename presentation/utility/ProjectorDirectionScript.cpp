@@ -1,6 +1,6 @@
 #include "presentation/utility/ProjectorDirectionScript.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

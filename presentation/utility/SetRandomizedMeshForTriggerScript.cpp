@@ -1,7 +1,7 @@
 #include "presentation/utility/SetRandomizedMeshForTriggerScript.h"
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/utility/RandomizeNormalsScript.h"
 

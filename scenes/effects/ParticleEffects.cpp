@@ -1,6 +1,6 @@
 #include "scenes/effects/ParticleEffects.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "scenes/Tuning.h"
 

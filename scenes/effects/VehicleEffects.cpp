@@ -2,9 +2,9 @@
 
 #include "core/GCtrl.h"
 #include "core/Layers.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/music/GameSounds.h"
-#include "presentation/utility/SetShaderVariableScript.h"
+#include "presentation/utility/shaders/SetShaderVariableScript.h"
 #include "scenes/Tuning.h"
 #include "scenes/effects/ParticleEffects.h"
 #include "vehicle/HoverCarControlCustom3.h"

@@ -4,9 +4,9 @@
 
 #include "engine/assets/Data.h"
 #include "engine/math/Gradient.h"
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Shader.h"
+#include "engine/render/resources/Texture.h"
 #include "presentation/effects/ChromaticAberration.h"
 #include "presentation/effects/FastMobileBloom.h"
 #include "presentation/styles/CameraEffectsScript.h"

@@ -7,7 +7,7 @@
 #include "screens/hud/DiamondsPanelScript.h"
 #include "screens/hud/DistancePanelScript.h"
 #include "screens/hud/SpeedPanelScript.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 
 namespace vantoro {
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/ScreenCtrl.h"
 #include "screens/hud/HUDVersion.h"
 #include "screens/hud/MessageText.h"
-#include "screens/hud/TimerCountdown.h"
+#include "screens/hud/timer/TimerCountdown.h"
 
 namespace vantoro {
 namespace {

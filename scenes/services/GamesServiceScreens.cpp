@@ -4,7 +4,7 @@
 
 #include "core/text/L.h"
 #include "engine/base/Text.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "scenes/services/ServiceScreens.h"
 #include "scenes/widgets/Widgets.h"

@@ -1,9 +1,9 @@
 #include "scenes/track/MarkerTemplates.h"
 
 #include "core/Layers.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "track/live/WorldLabel.h"
 #include "track/rooms/shapes/TileShape.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Material.h"
-#include "engine/render/Shader.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Shader.h"
 #include "scenes/Tuning.h"
 #include "scenes/track/MarkerTemplates.h"
 #include "scenes/track/TileTemplates.h"

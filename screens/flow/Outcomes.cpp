@@ -6,7 +6,7 @@
 #include "presentation/camera/CameraRigController.h"
 #include "screens/PanelTools.h"
 #include "screens/ScreenCtrl.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 #include "screens/menus/TrackLevelCompletionUtility.h"
 #include "screens/results/DefeatPanelScript.h"
 #include "screens/results/TrackSuccessFailPanel.h"

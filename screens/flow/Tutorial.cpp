@@ -7,7 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/ScreenCtrl.h"
 #include "screens/hud/MessageText.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 
 namespace vantoro {
 namespace {

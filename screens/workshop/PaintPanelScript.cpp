@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/controls/Button.h"

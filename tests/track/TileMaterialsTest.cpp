@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 #include "tests/track/TrackFixture.h"
 #include "track/live/LevelControllerMaterials.h"
 

@@ -4,9 +4,9 @@
 
 #include "core/GCtrl.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "presentation/utility/SetShaderVariableScript.h"
+#include "engine/render/resources/Material.h"
+#include "presentation/utility/shaders/SetShaderVariableScript.h"
 #include "track/LevelController.h"
 #include "track/live/TrackTileTypeComponent.h"
 

@@ -1,6 +1,6 @@
 #include "core/GCtrl.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/camera/CameraRigController.h"
 #include "screens/ScreenCtrl.h"
 #include "vehicle/HoverCarControlCustom3.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

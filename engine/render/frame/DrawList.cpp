@@ -4,8 +4,8 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/Shader.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Shader.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

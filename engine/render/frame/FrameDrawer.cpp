@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/ReflectionProbe.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Shared.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/RenderTexture.h"
+#include "engine/render/resources/Shader.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

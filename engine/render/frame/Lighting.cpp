@@ -6,8 +6,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Textures.h"
+#include "engine/render/resources/Shader.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -7,11 +7,11 @@
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Projector.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/frame/SkyDome.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Shared.h"
+#include "engine/render/resources/RenderTexture.h"
+#include "engine/render/resources/Shader.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/resources/RenderTexture.h"
 
 namespace vantoro {
 

@@ -1,9 +1,9 @@
 #include "engine/render/frame/SkyDome.h"
 
 #include "engine/math/Random.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Shader.h"
 
 namespace vantoro {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "engine/render/Mesh.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/RenderTexture.h"
+#include "engine/render/resources/Shader.h"
 
 namespace vantoro {
 namespace {

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/resources/Material.h"
 
 namespace vantoro {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/MeshData.h"
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 
 namespace vantoro {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/base/Errors.h"
-#include "engine/render/ShaderValues.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/resources/ShaderValues.h"
+#include "engine/render/resources/Texture.h"
 
 namespace vantoro {
 namespace {

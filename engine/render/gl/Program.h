@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 
 namespace vantoro {
 

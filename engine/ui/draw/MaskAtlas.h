@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 #include "engine/ui/Area.h"
 
 namespace vantoro {

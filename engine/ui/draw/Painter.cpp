@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/ui/draw/Mask.h"
 #include "engine/ui/draw/VectorIcon.h"
 #include "engine/ui/text/Font.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 #include "engine/ui/Area.h"
 
 namespace vantoro {

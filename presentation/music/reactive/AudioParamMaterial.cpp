@@ -1,7 +1,7 @@
 #include "presentation/music/reactive/AudioParamMaterial.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/music/AnalyzeAudio.h"
 

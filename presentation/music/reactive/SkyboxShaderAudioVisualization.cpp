@@ -1,6 +1,6 @@
 #include "presentation/music/reactive/SkyboxShaderAudioVisualization.h"
 
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/music/AnalyzeAudio.h"
 
 namespace vantoro {

@@ -11,7 +11,7 @@
 #include "core/text/L.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "tests/support/GameFixture.h"
 #include "vehicle/catalogue/VehicleManager.h"
 

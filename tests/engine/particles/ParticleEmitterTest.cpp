@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineFixture.h"
 

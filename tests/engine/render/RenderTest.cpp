@@ -3,13 +3,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Creases.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
+#include "engine/render/resources/Shader.h"
 #include "tests/support/EngineFixture.h"
 
 namespace vantoro {

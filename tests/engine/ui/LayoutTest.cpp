@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Rendering.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiAnimator.h"
 #include "engine/ui/controls/ScrollView.h"

@@ -1,6 +1,6 @@
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/RenderTexture.h"
 #include "presentation/effects/SmokeCameraScript.h"
 #include "presentation/effects/SmokeImageEffect.h"
 #include "presentation/styles/CameraEffectsScript.h"

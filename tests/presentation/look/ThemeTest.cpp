@@ -1,5 +1,5 @@
 #include "engine/base/Time.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "presentation/styles/CameraEffectsScript.h"
 #include "presentation/themes/ThemeManager.h"
 #include "tests/support/GameFixture.h"

@@ -1,10 +1,10 @@
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "presentation/utility/RandomizeNormalsScript.h"
-#include "presentation/utility/SetShaderValuesFromDirectionalLight.h"
 #include "presentation/utility/SimpleFractureSwapScript.h"
+#include "presentation/utility/shaders/SetShaderValuesFromDirectionalLight.h"
 #include "tests/support/GameFixture.h"
 
 namespace vantoro {

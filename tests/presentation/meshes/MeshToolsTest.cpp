@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
 #include "presentation/meshes/CombineMeshFracturedParts.h"
 #include "presentation/meshes/MeshColliderTools.h"
 #include "tests/support/EngineFixture.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 #include "presentation/meshes/tools/MeshGenerator.h"
 #include "tests/support/EngineFixture.h"
 

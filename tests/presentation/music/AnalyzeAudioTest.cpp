@@ -2,8 +2,8 @@
 
 #include "core/GCtrl.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 #include "engine/ui/controls/Slider.h"
 #include "presentation/music/MusicManager.h"
 #include "presentation/music/PlayHeadControls.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "screens/PanelTools.h"
-#include "screens/hud/TimerCountdown.h"
+#include "screens/hud/timer/TimerCountdown.h"
 #include "screens/menus/TrackChaptersLevelsPanelScript.h"
 #include "screens/menus/TrackLevelCompletionUtility.h"
 #include "screens/menus/TrackLevelItemScript.h"

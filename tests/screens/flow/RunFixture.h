@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 #include "screens/results/DefeatPanelScript.h"
 #include "screens/results/TrackSuccessFailPanel.h"
 #include "tests/drive/driver/Driver.h"

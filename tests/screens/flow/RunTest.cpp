@@ -3,7 +3,7 @@
 #include "screens/hud/DiamondsPanelScript.h"
 #include "screens/hud/MessageText.h"
 #include "screens/hud/SpeedPanelScript.h"
-#include "screens/hud/TimerCountdown.h"
+#include "screens/hud/timer/TimerCountdown.h"
 #include "tests/screens/flow/RunFixture.h"
 
 namespace vantoro {

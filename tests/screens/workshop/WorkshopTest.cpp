@@ -2,7 +2,7 @@
 
 #include "core/Toast.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ColorPicker.h"

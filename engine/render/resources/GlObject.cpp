@@ -1,4 +1,4 @@
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 
 #include <GLES3/gl3.h>
 

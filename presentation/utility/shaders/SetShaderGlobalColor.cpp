@@ -1,6 +1,6 @@
-#include "presentation/utility/SetShaderGlobalColor.h"
+#include "presentation/utility/shaders/SetShaderGlobalColor.h"
 
-#include "engine/render/ShaderValues.h"
+#include "engine/render/resources/ShaderValues.h"
 
 namespace vantoro {
 

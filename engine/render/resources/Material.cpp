@@ -1,8 +1,8 @@
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 
 #include "engine/assets/Data.h"
-#include "engine/render/Shader.h"
 #include "engine/render/gl/Shared.h"
+#include "engine/render/resources/Shader.h"
 
 namespace vantoro {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,7 +1,7 @@
-#include "presentation/utility/SetShaderValuesFromDirectionalLight.h"
+#include "presentation/utility/shaders/SetShaderValuesFromDirectionalLight.h"
 
 #include "engine/render/Light.h"
-#include "engine/render/ShaderValues.h"
+#include "engine/render/resources/ShaderValues.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Image.h"
-#include "engine/render/GlObject.h"
+#include "engine/render/resources/GlObject.h"
 
 namespace vantoro {
 

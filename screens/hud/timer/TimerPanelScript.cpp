@@ -1,4 +1,4 @@
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 
 #include "core/GCtrl.h"
 #include "core/util/StringUtility.h"

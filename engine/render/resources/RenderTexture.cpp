@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/render/resources/RenderTexture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "screens/hud/TimerCountdown.h"
+#include "screens/hud/timer/TimerCountdown.h"
 
 #include "core/GCtrl.h"
 #include "engine/base/Time.h"
@@ -6,7 +6,7 @@
 #include "presentation/music/MusicManager.h"
 #include "screens/PanelTools.h"
 #include "screens/ScreenCtrl.h"
-#include "screens/hud/TimerPanelScript.h"
+#include "screens/hud/timer/TimerPanelScript.h"
 
 namespace vantoro {
 namespace {

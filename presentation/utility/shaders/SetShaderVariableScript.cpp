@@ -1,7 +1,7 @@
-#include "presentation/utility/SetShaderVariableScript.h"
+#include "presentation/utility/shaders/SetShaderVariableScript.h"
 
 #include "core/GCtrl.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 #include "vehicle/HoverCarControlCustom3.h"
 
 namespace vantoro {

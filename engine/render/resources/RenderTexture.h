@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/Display.h"
-#include "engine/render/Texture.h"
+#include "engine/render/resources/Texture.h"
 
 namespace vantoro {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/ShaderValues.h"
+#include "engine/render/resources/ShaderValues.h"
 
 namespace vantoro {
 

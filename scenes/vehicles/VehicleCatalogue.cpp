@@ -1,10 +1,10 @@
-#include "scenes/VehicleCatalogue.h"
+#include "scenes/vehicles/VehicleCatalogue.h"
 
 #include <algorithm>
 
 #include "core/EnumNames.h"
 #include "engine/assets/Data.h"
-#include "engine/render/Material.h"
+#include "engine/render/resources/Material.h"
 
 namespace vantoro {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/ShaderValues.h"
+#include "engine/render/resources/ShaderValues.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "engine/render/Mesh.h"
+#include "engine/render/resources/Mesh.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/render/gl/MeshBuffers.h"

@@ -1,13 +1,13 @@
-#include "engine/render/Shader.h"
+#include "engine/render/resources/Shader.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Errors.h"
-#include "engine/render/ShaderValues.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Shared.h"
+#include "engine/render/resources/ShaderValues.h"
 
 namespace vantoro {
 
