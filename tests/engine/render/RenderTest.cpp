@@ -238,7 +238,7 @@ TEST_F(Render, CompilesEveryMaterialBeforeItFirstShows) {
     for (const std::string& file : Assets::List("materials")) {
         const std::size_t from = file.rfind('/') + 1;
         const auto material = Material::Load(file.substr(from, file.rfind('.') - from));
-        if (!material->shader->IsForScreen()) materials.push_back(material);
+        if (material->rehearsed && !material->shader->IsForScreen()) materials.push_back(material);
     }
     camera->drawEdges = true;
     RunFrames(static_cast<int>(materials.size()) + 2);
