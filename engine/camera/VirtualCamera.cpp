@@ -50,8 +50,8 @@ void VirtualCamera::Advance(float seconds, float aspect) {
     const Vec3 position = anchor + anchorRotation * body.offset;
     const Vec3 subject = lookAt ? lookAt->transform.Position() : anchor;
     shot = {subject, Quat::LookRotation(subject - position, anchorRotation * kUp),
-            Distance(subject, position),
-            std::max(lens, VerticalFromHorizontal(leastHorizontalView, aspect)), subjectOnScreen};
+            Distance(subject, position), std::max(lens, VerticalFromHorizontal(leastHorizontalView, aspect)),
+            subjectOnScreen};
     if (collider) shot.distance = collider->ClearDistance(shot, seconds);
 }
 

@@ -30,7 +30,7 @@ public:
     Ref<SceneObject> follow, lookAt;  ///< Without them, it stays where its own object is.
     FollowBody body;
     float fieldOfView = 60;  ///< Vertical, in degrees.
-    float lensDamping = 0;  ///< How slowly the view follows a change of fieldOfView.
+    float lensDamping = 0;   ///< How slowly the view follows a change of fieldOfView.
     /// On a narrow screen the view widens until it is this many degrees across.
     float leastHorizontalView = 0;
     Vec2 subjectOnScreen;

@@ -1,6 +1,6 @@
+#include "core/Layers.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "core/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
