@@ -116,6 +116,8 @@ void main() {
 #endif
     ReceiveShadows(shard.position, normal);
     gl_Position = ToClip(shard.position);
+    bool insideWholeRoad = aUv2.w > 0.5 && shard.apart == 0.0 && _Scenery < 0.5;
+    DropIf(insideWholeRoad || shard.apart > 0.96);
 }
 #endif
 

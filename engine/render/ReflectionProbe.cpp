@@ -7,7 +7,7 @@
 namespace vantoro {
 namespace {
 // The sky changes slowly, so a face every few frames keeps up with it.
-constexpr int kFramesPerFace = 4;
+constexpr int kFramesPerFace = 12;
 }  // namespace
 
 int ReflectionProbe::RenderProbe() { return ++asked; }

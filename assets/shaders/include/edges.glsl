@@ -25,6 +25,7 @@ void PlaceLine(vec3 world, vec3 normal, vec3 otherNormal, vec4 color, float thic
     gl_Position = ToClip(world + toEye * (uPixelAngle * uLineWidth * 0.45 / slant));
     vLineCentre = vec4(gl_Position.xyw, uLineWidth * mix(0.25, 0.38, thickness));
     vLineColor = vec4(color.rgb, max(facing.x, facing.y) > -0.004 ? color.a : 0.0);
+    DropIf(vLineColor.a < 0.02);
 }
 #else
 void main() {

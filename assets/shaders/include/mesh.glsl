@@ -28,6 +28,9 @@ vec3 NormalToWorld(vec3 normal) {
 }
 
 vec4 ToClip(vec3 world) { return uViewProjection * vec4(world, 1.0); }
+
+// Moves the vertex beyond the far plane, so that what cannot be seen costs no pixels.
+void DropIf(bool unseen) { gl_Position.z = unseen ? 2.0 * abs(gl_Position.w) : gl_Position.z; }
 #else
 out vec4 outColor;
 #endif

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Mat4 kIdentity;
 constexpr std::size_t kUsualMost = 1024;  // Renderers in a view. With room for them, play allocates nothing.
-constexpr float kForegroundDepth = 25;    // World units from the camera.
+constexpr float kForegroundDepth = 14;    // World units from the camera.
 
 BoundingSphere SphereAround(const BoundingBox& box, const Mat4& matrix) {
     const Vec3 half = box.Extents();
