@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/resources/Material.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Pipe.h"
 #include "vehicle/catalogue/VehicleManager.h"
 
 namespace vantoro {
@@ -148,6 +149,29 @@ TEST_F(SaveFilesTest, OneWrittenFileIsASuccess) {
     fs::create_directory(backupPath);
     EXPECT_TRUE(SaveWithDiamonds(4));
     EXPECT_EQ(Global::Load()->d, 4);
+}
+
+// -1 stands for the pipe, which is never written: the save of the other file goes on.
+TEST_F(SaveFilesTest, APipeInAFilesPlaceFailsOnlyThatFileAndNothingWaitsForIt) {
+    struct Case {
+        const char* pipe;
+        int main, backup;
+    };
+    for (const auto& [name, main, backup] :
+         {Case{"s.ser", -1, 2}, {"sb.ser", 2, -1}, {"s.ser.tmp", 2, 2}, {"sb.ser.tmp", 2, 2}}) {
+        SaveWithDiamonds(1);
+        const std::string path = dataFolder.Path() + name;
+        fs::remove(path);
+        const Pipe pipe(path);
+        Toast::Show("");
+        EXPECT_TRUE(SaveWithDiamonds(2)) << name;
+        EXPECT_FALSE(pipe.Fed()) << name;
+        EXPECT_EQ(DiamondsIn(Global::globalFileName), main) << name;
+        EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), backup) << name;
+        const bool failed = main < 0 || backup < 0;
+        EXPECT_EQ(Toast::Message().empty(), !failed) << name;
+        EXPECT_EQ(Logged("Cannot write " + path + ": it is not a file"), failed) << name;
+    }
 }
 
 TEST_F(SaveFilesTest, ADiskThatFillsUpHalfWayLosesNothing) {
