@@ -1,6 +1,6 @@
 #include "services/analytics/LocalAnalytics.h"
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -33,12 +33,11 @@ void LocalAnalytics::SetCurrentScreen(std::string_view title, std::string_view) 
     Append(LineOf({{"screen", title}}));
 }
 
+// A line that cannot be kept is dropped: nothing waits for the file.
 void LocalAnalytics::Append(const std::string& line) {
     if (!collecting) return;
     try {
-        std::ofstream file(path, std::ios::binary | std::ios::app);
-        if (!(file << line).flush()) throw std::runtime_error("Cannot write " + path);
-        if (static_cast<std::size_t>(file.tellp()) > kMostBytes) DropOldLines();
+        if (Files::Append(path, line) > kMostBytes) DropOldLines();
     } catch (const std::exception& e) {
         if (!std::exchange(failureLogged, true)) Log::Warning("Analytics are not being kept: {}", e.what());
     }
@@ -46,12 +45,10 @@ void LocalAnalytics::Append(const std::string& line) {
 
 // A quarter goes at once, so that the file is rewritten rarely.
 void LocalAnalytics::DropOldLines() const {
-    constexpr std::streamoff kKeptBytes = kMostBytes / 4 * 3;
-    std::ifstream file(path, std::ios::binary);
-    std::string cutLine;
-    if (!std::getline(file.seekg(-kKeptBytes, std::ios::end), cutLine))
-        throw std::runtime_error("Cannot read " + path);
-    Files::WriteAtomically(path, std::string(std::istreambuf_iterator<char>(file), {}));
+    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3;
+    const std::string lines = Files::Read(path);
+    const std::size_t cut = lines.find('\n', lines.size() - std::min(kKeptBytes, lines.size()));
+    Files::WriteAtomically(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }
 
 }  // namespace vantoro

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "services/analytics/Analytics.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Pipe.h"
 
 namespace vantoro {
 namespace {
@@ -45,6 +46,14 @@ TEST_F(LocalAnalyticsTest, AFullDiskDisturbsNothing) {
     Analytics::SetService(std::make_shared<LocalAnalytics>("/dev/full"));
     EXPECT_NO_THROW(Analytics::gaLogEvent("Startup"));
     EXPECT_TRUE(Logged("Analytics are not being kept"));
+}
+
+TEST_F(LocalAnalyticsTest, APipeInTheFilesPlaceIsNeitherWrittenNorWaitedFor) {
+    const Pipe pipe(path);
+    Analytics::gaLogScreen("PlayScreen");
+    Analytics::gaLogEvent("Lost", "Fall", 1);
+    EXPECT_FALSE(pipe.Fed());
+    EXPECT_TRUE(Logged("Analytics are not being kept: Cannot write " + path + ": it is not a file"));
 }
 
 }  // namespace

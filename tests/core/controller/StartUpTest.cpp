@@ -5,6 +5,7 @@
 #include "engine/ui/UiImage.h"
 #include "scenes/MainScene.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/UiAudit.h"
 
@@ -52,6 +53,15 @@ TEST_F(StartUpTest, UnreadableSavesStayUntouchedUntilThePlayerReplacesThem) {
     TakeErrors();
     Launch();
     EXPECT_EQ(Screen(), ScreenType::MainMenuScreen);
+}
+
+TEST_F(StartUpTest, APipeInPlaceOfTheAnalyticsFileHoldsNothingUp) {
+    const Pipe pipe(dataFolder.Path() + "analytics.jsonl");
+    RegisterLoaderScene();
+    RegisterMainScene({});
+    Scenes::Load(kLoaderSceneName);
+    EXPECT_TRUE(RunUntil([] { return ScreenCtrl::instance && Screen() == ScreenType::MainMenuScreen; }, 5));
+    EXPECT_FALSE(pipe.Fed());
 }
 
 TEST_F(StartUpTest, TryingAgainTakesTheRecordsLanguage) {
