@@ -36,7 +36,8 @@ public:
     static void SaveGlobalToCloud(std::shared_ptr<Global> globalSave, bool hardSave);
     /// The game picked there replaces the live record.
     static void CloudSavesShowSelectUI();
-    static void OnSavedGameSelected(SelectionStatus statusSelection, const SavedGame& game);
+    static void OnSavedGameSelected(SelectionStatus statusSelection, const SavedGame& game,
+                                    RequestStatus failure = RequestStatus::Success);
     static void ReadSavedGame(const std::string& filename, GamesService::GameCompletion callback);
     static void WriteSavedGame(const SavedGame& game, std::string savedData,
                                GamesService::GameCompletion callback, int TotalTimePlayed);

@@ -111,12 +111,14 @@ void GPG::SaveGlobalToCloud(std::shared_ptr<Global> globalSave, bool hardSave) {
 }
 
 void GPG::CloudSavesShowSelectUI() {
-    if (!Started()) return OnSavedGameSelected(SelectionStatus::Failed, {});
+    if (!Started()) return OnSavedGameSelected(SelectionStatus::Failed, {}, NotAvailable);
     Started()->ShowPicker({.title = "Select saved game", .mostGames = 1, .allowDelete = true},
                           OnSavedGameSelected);
 }
 
-void GPG::OnSavedGameSelected(SelectionStatus statusSelection, const SavedGame& game) {
+void GPG::OnSavedGameSelected(SelectionStatus statusSelection, const SavedGame& game, RequestStatus failure) {
+    if (statusSelection == SelectionStatus::Failed && !Succeeded("Picker", failure))
+        return TellLoadFailure(NameOf(failure));
     if (statusSelection != SelectionStatus::Selected)
         return Log::Info("OnSavedGameSelected: handle cancel or error not implemented");
     Log::Info("Loud cloud save: Reading");

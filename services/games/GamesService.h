@@ -37,7 +37,8 @@ public:
     using Completion = std::function<void(bool success)>;
     using GameCompletion = std::function<void(RequestStatus, const SavedGame&)>;
     using DataCompletion = std::function<void(RequestStatus, const std::string& data)>;
-    using SelectionCompletion = std::function<void(SelectionStatus, const SavedGame&)>;
+    /// `failure` tells why a picker could not open; it is Success otherwise.
+    using SelectionCompletion = std::function<void(SelectionStatus, const SavedGame&, RequestStatus failure)>;
     using ConflictRule =
         std::function<ConflictChoice(const SavedGameVersion& base, const SavedGameVersion& unmerged)>;
 

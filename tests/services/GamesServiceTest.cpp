@@ -19,6 +19,7 @@
 #include "services/games/GPG.h"
 #include "services/games/local/SavedGameStore.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/UiAudit.h"
 #include "track/LostCause.h"
@@ -224,10 +225,39 @@ TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {
     }
     Click("LoadCloudSave");
     fs::remove(cloudFolder + "VantoroSave.game");
-    fs::create_directory(cloudFolder + "VantoroSave.game");
+    fs::create_symlink("VantoroSave.game", cloudFolder + "VantoroSave.game");
     Click("Load");
     EXPECT_THAT(Toast::Message(), HasSubstr(L::Fill(L::ErrorLoadingPlaceholder, "StorageError")));
+
+    Toast::Show("");
+    Click("LoadCloudSave");
+    EXPECT_FALSE(ServiceScreen::Showing());
+    EXPECT_THAT(Toast::Message(), HasSubstr(L::Fill(L::ErrorLoadingPlaceholder, "StorageError")));
     EXPECT_EQ(Game().global, live);
+}
+
+TEST_F(GamesServiceTest, ACloudCopyTooLargeToReadIsListedAndReplacedByTheNextAutosave) {
+    PutInCloud(Version(9000, 1));
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game", std::string((16 << 20) + 1, 'x'));
+    Click("LoadCloudSave");
+    EXPECT_TRUE(ServiceScreen::Showing());
+    Click("Load");
+    EXPECT_THAT(Toast::Message(), HasSubstr(L::ErrorLoadingDataIsNullOrEmpty));
+
+    Record().d = 7;
+    Autosave();
+    EXPECT_EQ(CloudDiamonds(), 7);
+}
+
+TEST_F(GamesServiceTest, APipeInPlaceOfTheCloudCopyFailsTheWriteWithoutWaiting) {
+    fs::create_directories(cloudFolder);
+    const Pipe pipe(cloudFolder + "VantoroSave.game");
+    Autosave();
+    EXPECT_TRUE(Logged("Cannot write " + pipe.path + ": it is not a file"));
+    Click("OverwriteCloudSave");
+    Click("ConfirmOverwrite");
+    EXPECT_THAT(Toast::Message(), HasSubstr(L::Fill(L::ErrorSavingToCloudPlaceholder, "StorageError")));
+    EXPECT_FALSE(pipe.Fed());
 }
 
 TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/platform/Files.h"
+#include "tests/support/Pipe.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantoro {
@@ -58,6 +60,26 @@ TEST_F(SavedGameStoreTest, ANameNeverChoosesAPath) {
         EXPECT_THROW(store.Delete(name), std::invalid_argument) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Either holds nothing that can be read; only the file can be written over.
+TEST_F(SavedGameStoreTest, AGameThatCannotBeReadIsListedAsEmpty) {
+    store.Commit(Open("Large"), {.data = "a"});
+    const std::string large = folder.Path() + "games/Large.game";
+    Files::WriteAtomically(large, std::string((16 << 20) + 1, 'x'));
+    const Pipe pipe(folder.Path() + "games/Pipe.game");
+    for (const std::string name : {"Large", "Pipe"}) {
+        EXPECT_EQ(Open(name).revision, 0) << name;
+        EXPECT_EQ(store.ReadData(name), "") << name;
+    }
+    EXPECT_EQ(store.List().size(), 2u);
+
+    store.Commit(Open("Large"), {.data = "b"});
+    EXPECT_EQ(store.ReadData("Large"), "b");
+    EXPECT_THAT(
+        [&] { store.Commit(Open("Pipe"), {.data = "b"}); },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(pipe.path + ": it is not a file")));
+    EXPECT_FALSE(pipe.Fed());
 }
 
 }  // namespace

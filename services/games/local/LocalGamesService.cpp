@@ -83,10 +83,10 @@ void LocalGamesService::ShowPicker(Picker picker, SelectionCompletion done) {
     const Ref<LocalGamesService> self = this;
     PickerContent content{.title = picker.title};
     content.finish = [self, done](SelectionStatus status, const SavedGame& game) {
-        if (self) self->Later([=] { done(status, game); });
+        if (self) self->Later([=] { done(status, game, RequestStatus::Success); });
     };
-    if (UseStore([&] { content.games = store.List(); }) != RequestStatus::Success)
-        return content.finish(SelectionStatus::Failed, {});
+    const RequestStatus listed = UseStore([&] { content.games = store.List(); });
+    if (listed != RequestStatus::Success) return Later([=] { done(SelectionStatus::Failed, {}, listed); });
     if (std::ssize(content.games) > picker.mostGames) content.games.resize(picker.mostGames);
     if (picker.allowDelete)
         content.remove = [self](const SavedGame& game) {

@@ -13,7 +13,7 @@ struct PickerContent {
     /// Returns whether the game is gone. Unset when deleting is not allowed.
     std::function<bool(const SavedGame&)> remove;
     /// To be called once, as the picker closes.
-    GamesService::SelectionCompletion finish;
+    std::function<void(SelectionStatus, const SavedGame&)> finish;
 };
 
 /// A games service for one player, kept in a folder on this device. Only a phone has it.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
 namespace vantoro {
@@ -35,9 +36,17 @@ void WriteFile(const std::string& path, const Stored& stored) {
                                              details.description, details.coverPng, data));
 }
 
-/// A damaged file is all data, so that the game finds it unreadable and can write over it.
+/// A damaged file is all data, so that the game finds it unreadable and can write over it. One that cannot be
+/// read at all, too large or no file, holds nothing.
 Stored ReadFile(const std::string& path) {
-    if (!Files::Exists(path)) return {};
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) throw fs::filesystem_error("Cannot read", path, error);
+    if (!fs::is_regular_file(status) || fs::file_size(path) > kMostBytes) {
+        Log::Warning("Games service: {} cannot be read, and counts as empty", path);
+        return {};
+    }
     const std::string bytes = Files::Read(path, kMostBytes);
     const std::size_t lineEnd = bytes.find('\n');
     const std::string body = bytes.substr(lineEnd + 1);
