@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ struct Image {
     Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// The bytes of a PNG file, and back. Bad bytes throw FatalError naming `source`.
+    /// The bytes of a PNG file, and back. Bad bytes throw FatalError naming `source`, and so does a picture
+    /// larger than the most asked for, before any memory is taken for it.
     std::string ToPng() const;
-    static Image FromPng(std::string_view bytes, const std::string& source);
+    static Image FromPng(std::string_view bytes, const std::string& source,
+                         int mostWidth = std::numeric_limits<int>::max(),
+                         int mostHeight = std::numeric_limits<int>::max());
 };
 
 }  // namespace vantoro

@@ -10,6 +10,7 @@
 #include "scenes/widgets/Widgets.h"
 #include "services/ServiceTexts.h"
 #include "services/games/Achievements.h"
+#include "services/games/CloudSaveCover.h"
 #include "services/games/local/SavedGamePicker.h"
 
 namespace vantoro {
@@ -90,10 +91,12 @@ std::string DurationText(int seconds) {
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-/// A damaged saved game has no picture, but must still be listed so that it can be deleted.
+/// A damaged saved game has no picture, but must still be listed so that it can be deleted. Nor has one whose
+/// picture is larger than any the game makes.
 void AddCover(UiRect& row, const SavedGame& game) {
     try {
-        auto bitmap = Texture::Create(Image::FromPng(game.details.coverPng, game.filename));
+        auto bitmap = Texture::Create(Image::FromPng(game.details.coverPng, game.filename,
+                                                     kCloudSaveCoverWidth, kCloudSaveCoverHeight));
         UiImage& cover = Fill(row, "Cover", kWhite);
         cover.bitmap = std::move(bitmap);
         cover.Rect().Sized(288, 162);

@@ -4,7 +4,7 @@ namespace vantoro {
 namespace {
 
 // Points are in picture heights, from the middle of the horizon.
-constexpr int kWidth = 320, kHeight = 180;
+constexpr int kWidth = kCloudSaveCoverWidth, kHeight = kCloudSaveCoverHeight;
 constexpr float kPixel = 1.f / kHeight, kHorizon = 0.42f;
 constexpr Color kNight = Color::Hex(0x070A1E), kDusk = Color::Hex(0x6B1E78), kNeon = Color::Hex(0x22E4FF);
 

@@ -260,6 +260,20 @@ TEST_F(GamesServiceTest, APipeInPlaceOfTheCloudCopyFailsTheWriteWithoutWaiting) 
     EXPECT_FALSE(pipe.Fed());
 }
 
+TEST_F(GamesServiceTest, ThePickerShowsNoCoverLargerThanTheGamesOwn) {
+    for (const auto& [width, height, shown] :
+         {std::tuple{320, 180, true}, {321, 180, false}, {320, 181, false}, {16'000, 1, false}}) {
+        SavedGameVersion version = Version(10, 1);
+        version.details.coverPng = Image(width, height).ToPng();
+        PutInCloud(version);
+        Click("LoadCloudSave");
+        const SceneObject& summary = *Scenes::Find("SavedGamePicker")->FindDescendant("Summary");
+        EXPECT_EQ(summary.FindDescendant("Cover") != nullptr, shown) << width << " x " << height;
+        EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << width << " x " << height;
+        Tap(Key::Escape);
+    }
+}
+
 TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {
     PutInCloud(Version(10, 1));
     Click("LoadCloudSave");
