@@ -1,12 +1,12 @@
 // Bakes every tile kind's mesh and collider into the folder that it is given.
 
 #include <filesystem>
-#include <fstream>
 
 #include "bake/tiles/RoadMesh.h"
 #include "bake/tiles/SolidMesh.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace vantoro {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 void Save(MeshData mesh, const std::filesystem::path& path) {
     mesh.name = path.stem();
     std::filesystem::create_directories(path.parent_path());
-    if (!(std::ofstream(path, std::ios::binary) << mesh.Serialize() << std::flush))
-        throw FatalError("Cannot write " + path.string());
+    Files::WriteAtomically(path, mesh.Serialize());
 }
 
 void Bake(const TileShape& shape, const std::filesystem::path& folder) {
