@@ -112,6 +112,18 @@ TEST_F(GamesServiceTest, SignInLastsAcrossLaunchesUntilSignOutAndNeverOnADesktop
     EXPECT_FALSE(GPG::isSigned());
 }
 
+TEST_F(GamesServiceTest, APipeInPlaceOfThePlayersFileFailsTheSignInWithoutWaiting) {
+    fs::remove(dataFolder.Path() + "games-service/player.xml");
+    const Pipe pipe(dataFolder.Path() + "games-service/player.xml");
+    LaunchPhone();
+    EXPECT_FALSE(GPG::isSigned());
+    Menus::Click(Screens().SettingsButton);
+    Click("SignIn");
+    EXPECT_EQ(Toast::Message(), L::GooglePlaySignInFailed);
+    EXPECT_TRUE(Logged("Cannot write " + pipe.path + ": it is not a file"));
+    EXPECT_FALSE(pipe.Fed());
+}
+
 TEST_F(GamesServiceTest, AFinishedRunUnlocksWhatTheRecordHasEarned) {
     EXPECT_THAT(Unlocked(), testing::IsEmpty());
     Tap(Key::Escape);
