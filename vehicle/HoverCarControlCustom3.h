@@ -53,7 +53,7 @@ public:
     void CalcFromVelocityTurnRadiusRatioCurve(int amountOfSteps);
     void CalcFromVelocityTurnSpeedCurve(int amountOfSteps);
 
-    /// Forgets what it was touching. Trigger volumes that it is now put into do not count as entered anew.
+    /// Forgets what it was touching.
     void RestartCollisionInfo();
     void AddDeathCollisionImpulse(const Contact& collision);
     /// Shows or hides the vehicle and its shadow.

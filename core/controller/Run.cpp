@@ -104,6 +104,9 @@ void GCtrl::RestartGameOnLastGoodPosition() {
     // In this order: the kinematic body that an explosion leaves would not take the velocities.
     RestoreVehicle();
     PlaceVehicle(sample);
+    // The gates that it is put back into were passed already. Not so at a start: a gate over the start pose
+    // is still to be passed, as the vehicle moves off.
+    vehicleRB->AssumeTriggersEntered();
     levelController->RestoreCheckpointProgress(sample.nextCheckpoint);
 
     vehicleLastPos = sample.pos;

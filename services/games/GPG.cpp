@@ -1,11 +1,13 @@
 // Sign-in, achievements and leaderboards. GPGCloudSave.cpp has the saved game.
 #include "services/games/GPG.h"
 
+#include "core/GCtrl.h"
 #include "core/Toast.h"
 #include "core/text/L.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "screens/settings/SettingsPanelScript.h"
+#include "services/games/Achievements.h"
 #include "services/games/CloudSaveCover.h"
 
 namespace vantoro {
@@ -67,6 +69,8 @@ void GPG::SignInCallback(bool success) {
     Log::Info("{}", success ? "GPG Signed in!" : "GPG Sign-in failed...");
     if (instance && instance->explicitSignInCall)
         Toast::ShowAppend(success ? L::GooglePlaySignedIn : L::GooglePlaySignInFailed, kToastSeconds, true);
+    // Nothing is reported while signed out, and the check at start-up comes before the silent sign-in.
+    if (success && GCtrl::instance && GCtrl::instance->globalLoaded) Achievements::CheckAchievements();
     RefreshSettings();
 }
 

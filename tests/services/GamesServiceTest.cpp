@@ -17,6 +17,7 @@
 #include "services/ads/GMA.h"
 #include "services/games/Achievements.h"
 #include "services/games/GPG.h"
+#include "services/games/local/PlayerProfile.h"
 #include "services/games/local/SavedGameStore.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
@@ -124,8 +125,26 @@ TEST_F(GamesServiceTest, APipeInPlaceOfThePlayersFileFailsTheSignInWithoutWaitin
     EXPECT_FALSE(pipe.Fed());
 }
 
+TEST_F(GamesServiceTest, EverySignInReportsWhatTheRecordHasEarned) {
+    EXPECT_THAT(Unlocked(), ElementsAre("beginnerCollector")) << "signed in by the button";
+    Click("SignIn");
+    Record().AmountOfGamesPlayed = 10;
+    Record().leaderboardRecordList = {{0, 12'000, InitialDifficulty::Normal, InfinityMode::Zen}, {0, 900}};
+    Click("SignIn");
+    EXPECT_THAT(Unlocked(), ElementsAre("firstSteps", "onlyForward", "zen", "shortDrive", "trip", "longDrive",
+                                        "beginnerCollector"))
+        << "signed in again by the button";
+
+    // A first launch, by a player who stays signed in from elsewhere.
+    for (const char* file : {"s.ser", "sb.ser"}) fs::remove(dataFolder.Path() + file);
+    PlayerProfile{.staysSignedIn = true}.Write(dataFolder.Path() + "games-service/player.xml");
+    LaunchPhone();
+    Menus::Click(Screens().SettingsButton);
+    EXPECT_EQ(Record().AmountOfGamesPlayed, 0);
+    EXPECT_THAT(Unlocked(), ElementsAre("beginnerCollector")) << "signed in at the start";
+}
+
 TEST_F(GamesServiceTest, AFinishedRunUnlocksWhatTheRecordHasEarned) {
-    EXPECT_THAT(Unlocked(), testing::IsEmpty());
     Tap(Key::Escape);
     Record().leaderboardRecordList = {{0, 10'000, InitialDifficulty::Hard, InfinityMode::Zen}, {0, 9'999}};
     Menus::StartInfiniteRun();

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
+#include "screens/results/TrackSuccessFailPanel.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/track/TrackFixture.h"
 
@@ -46,15 +47,27 @@ TEST_F(RunRules, AGateOutOfOrderLoses) {
     EXPECT_NEAR(TilesDriven(), 6, 0.3);
 }
 
+TEST_F(RunRules, AFirstGateOverTheStartCountsAsTheVehicleDrivesOutOfIt) {
+    StartLevel(Gated(12, {0.3f, 6}));
+    const BoundingBox gate = Level().tileCheckpointList[0]->Bounds();
+    ASSERT_LT(std::abs(Game().VehicleInitialPos.z - gate.Center().z), gate.Extents().z);
+    EXPECT_EQ(Outcome(), "won");
+    Menus::Click(Screens().trackSuccessFailPanel->playAgainButton);
+    EXPECT_EQ(Outcome(), "won");
+}
+
 TEST_F(RunRules, AReviveBeforeInsideOrAfterAPassedGateDrivesOn) {
     struct Case {
+        int tiles;
         float gate, thickness;
         int next;
         bool inside = false;
     };
-    for (const auto& [gate, thickness, next, inside] : {Case{11, 1, 0}, {6, 30, 1, true}, {2, 1, 1}}) {
-        LevelRoom room = Gated(12, {gate, 500});
-        room.tiles[12].scale.z = thickness;
+    // The last one falls so soon that it goes back to the start, in a gate that it has passed once.
+    for (const auto& [tiles, gate, thickness, next, inside] :
+         {Case{12, 11, 1, 0}, {12, 6, 30, 1, true}, {12, 2, 1, 1}, {2, 0.3f, 1, 1, true}}) {
+        LevelRoom room = Gated(tiles, {gate, 500});
+        room.tiles[tiles].scale.z = thickness;
         StartLevel(room, true);
         ASSERT_EQ(Outcome(), "Fall") << gate;
 
@@ -65,7 +78,7 @@ TEST_F(RunRules, AReviveBeforeInsideOrAfterAPassedGateDrivesOn) {
             << gate;
         EXPECT_EQ(Level().tileCheckpointNextToHitIndex, next) << gate;
         EXPECT_EQ(Highlights().at(next), 1) << gate;
-        EXPECT_TRUE(DriveTo(11.9f)) << gate;
+        EXPECT_TRUE(DriveTo(tiles - 0.1f)) << gate;
         EXPECT_EQ(Screen(), ScreenType::PlayScreen) << gate;
         EXPECT_EQ(Level().tileCheckpointNextToHitIndex, 1) << gate;
     }

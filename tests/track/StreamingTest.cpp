@@ -112,6 +112,32 @@ TEST_F(Streaming, AFailedBatchTellsThePlayerAndIsTriedAgainAtTheNextDrop) {
     EXPECT_EQ(Level().NumberOfRoomsPreparedInAdvance(), 9);
 }
 
+TEST_F(Streaming, EvenTheLastRoomBringsTheNextOneAtItsEnd) {
+    StartEndless(Straight(10));
+    float& least =
+        Level().possibleLevRoomSOCollection.levelRoomSOListWeighted[0].levelRoomSO->levelRoom.minDifficulty;
+    least = 1;
+    for (int drop = 0; drop < 9; ++drop) Level().tileRoomTracking->RemoveMostPastInstantiatedRoom();
+    ASSERT_EQ(Level().LevelRoomsAdded.size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 4u);
+    const LevelRoomAdded last = Level().LevelRoomsAdded.back();
+
+    least = 0;
+    Level().tileRoomTracking->RemoveMostPastInstantiatedRoom();
+    ASSERT_EQ(Level().InstantiatedRooms().size(), 1u);
+    EXPECT_EQ(Level().NumberOfRoomsPreparedInAdvance(), 9);
+    EXPECT_EQ(Level().tileRoomTracking->RoomAmount, 1);
+    EXPECT_EQ(Tiles().Size(), 10);
+    const LevelRoomAdded& next = Level().InstantiatedRooms().front();
+    EXPECT_EQ(next.RoomIndex, last.RoomIndex + 1);
+    EXPECT_LT(Distance(next.prevRoomConnectPointPosRot.position, last.nextRoomConnectPointPosRot.position),
+              0.01);
+
+    least = 1;
+    Level().tileRoomTracking->RemoveMostPastInstantiatedRoom();
+    EXPECT_EQ(Level().InstantiatedRooms().front().RoomIndex, last.RoomIndex + 2);
+}
+
 TEST_F(Streaming, DiamondsAreAShareOfThePlacesAndKeepApart) {
     LevelRoom room = Straight(10);
     room.diamonds.assign(10, {0, 0.1f, 5});

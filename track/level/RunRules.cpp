@@ -79,8 +79,10 @@ bool LevelController::IsOverTiles() {
 
 void LevelController::VehicleHitCheckpointTrigger(Collider& colliderTrigger) {
     ScreenCtrl& screens = *gameController->screenCtrl;
-    if (gameController->gameMode != GameMode::Track || screens.CurrentScreen() != ScreenType::PlayScreen)
-        return;
+    // The hint of a first run shows over the running run, and a gate at the start is entered under it.
+    const bool running = screens.CurrentScreen() == ScreenType::PlayScreen ||
+                         screens.CurrentScreen() == ScreenType::TutorialScreen;
+    if (gameController->gameMode != GameMode::Track || !running) return;
     const int count = std::ssize(tileCheckpointList);
     if (tileCheckpointNextToHitIndex >= count)
         Log::Error("tileCheckpointNextToHitIndex: {} +tileCheckpointList.Count: {}",

@@ -80,18 +80,23 @@ void LevelControllerTileRoomTracking::ReturnOldestRoomsTiles(std::optional<float
         ReturnToPool(tiles[kept]);
         tiles.RemoveAt(kept);
     }
-    if (tiles.Size() == 0)
-        ZeroOutRoomAmount();
-    else if (kept == 0)
-        DecrementRoomAmount(room);
+    // Also when it was the last room: the next one must still come.
+    if (kept == 0) DecrementRoomAmount(room);
 }
 
 void LevelControllerTileRoomTracking::DecrementRoomAmount(int roomIndex) {
     LevelController& level = *levelController;
     --RoomAmount;
-    level.levelsRoomAddedPreparedStartIndex -= std::erase_if(
-        level.LevelRoomsAdded, [&](const LevelRoomAdded& room) { return room.RoomIndex == roomIndex; });
+    const auto forget = [&] {
+        level.levelsRoomAddedPreparedStartIndex -= std::erase_if(
+            level.LevelRoomsAdded, [&](const LevelRoomAdded& room) { return room.RoomIndex == roomIndex; });
+    };
+    // A new batch starts at the newest room's exit. When that is this room, it goes once the next is laid,
+    // or the road would start again at the origin.
+    const bool newest = !level.LevelRoomsAdded.empty() && level.LevelRoomsAdded.back().RoomIndex == roomIndex;
+    if (!newest) forget();
     level.InstantiatePreparedRooms(1, true, 0);
+    if (newest) forget();
     level.levelControllerVisualizeBounds->ClearVisualizationBounds(roomIndex);
 }
 

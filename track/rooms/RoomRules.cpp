@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/assets/Data.h"
 #include "track/rooms/shapes/RoomRoute.h"
 #include "track/rooms/shapes/TileShape.h"
 
@@ -175,11 +176,22 @@ Problem MovingTilesStayInside(const Subject& s) {
     return {};
 }
 
-/// The distances at which the middle of the road enters the checkpoint.
-std::vector<float> CrossingsOf(const TrackTile& checkpoint, const Route& route) {
+/// Along the road, where a level puts the vehicle: at the start pose, with the level at the origin.
+float StartAlong(const Route& route) {
+    const Vec3 start = Data::Load("cameras.json")["startPosition"].As<Vec3>() /
+                       Data::Load("track.json")["TileSize"].As<float>();
+    const auto nearest = std::ranges::min_element(
+        route.frames, {}, [&](const RoadFrame& frame) { return Distance(frame.position, start); });
+    return nearest == route.frames.end() ? 0 : nearest->distance;
+}
+
+/// The distances from `from` on at which the middle of the road enters the checkpoint. Being in it at `from`
+/// counts, as the vehicle enters a gate that it starts in at its first move.
+std::vector<float> CrossingsOf(const TrackTile& checkpoint, const Route& route, float from = 0) {
     std::vector<float> crossings;
     bool inside = false;
     for (const RoadFrame& frame : route.frames) {
+        if (frame.distance < from) continue;
         const bool wasInside = inside;
         inside = DistanceFrom(checkpoint, frame.Point({0, kVehicleRadius, 0})) < kVehicleRadius;
         if (inside && !wasInside) crossings.push_back(frame.distance);
@@ -187,23 +199,28 @@ std::vector<float> CrossingsOf(const TrackTile& checkpoint, const Route& route) 
     return crossings;
 }
 
+/// Driven from the start pose: a first gate that the vehicle starts in is passed there.
 Problem CheckpointsAreSound(const Subject& s) {
     if (s.Checkpoints().empty()) return "there is none";
-    float before = 0;
+    const float start = StartAlong(s.route);
+    std::optional<float> before;
     for (const TrackTile* gate : s.Checkpoints()) {
         if (gate->collidersAlwaysDisabled) return s.Tile(*gate) + " has no collider";
         if (TileShape::Of(gate->tileType).extent.Size().z * gate->scale.z < kThinnestCheckpoint)
             return s.Tile(*gate) + " is too thin";
-        const std::vector<float> crossings = CrossingsOf(*gate, s.route);
+        const std::vector<float> crossings = CrossingsOf(*gate, s.route, start);
+        if (crossings.empty() && !CrossingsOf(*gate, s.route).empty())
+            return s.Tile(*gate) + " lies behind the start";
         if (crossings.size() != 1)
             return fmt::format("{} is crossed {} times", s.Tile(*gate), crossings.size());
-        if (crossings[0] <= before) return s.Tile(*gate) + " is out of driving order";
+        if (before && crossings[0] <= *before) return s.Tile(*gate) + " is out of driving order";
         before = crossings[0];
-        const RoadFrame road = s.route.At(before);
+        const RoadFrame road = s.route.At(*before);
         for (float side : {-road.halfWidth, road.halfWidth})
             if (DistanceFrom(*gate, road.Point({side, kVehicleRadius, 0})) > kVehicleRadius + kSlack)
                 return s.Tile(*gate) + " does not span the road";
     }
+    if (*before <= start) return "it is won where it starts";
     return {};
 }
 

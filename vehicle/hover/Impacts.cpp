@@ -35,10 +35,7 @@ void HoverCarControlCustom3::OnContactEnd(const Contact&) {
     CurrentlyColliding = false;
 }
 
-void HoverCarControlCustom3::RestartCollisionInfo() {
-    OnContactEnd({});
-    m_body->AssumeTriggersEntered();
-}
+void HoverCarControlCustom3::RestartCollisionInfo() { OnContactEnd({}); }
 
 void HoverCarControlCustom3::AddDeathCollisionImpulse(const Contact& collision) {
     if (Time::FrameCount() - deathImpulseOnEnterFrame >= deathImpulseFramesToCount) {

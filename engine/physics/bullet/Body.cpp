@@ -34,7 +34,10 @@ void Body::Show(float fraction) {
 }
 
 void Body::FollowTransform() {
-    if (!showing) previous = pose = {owner.GetTransform().Position(), owner.GetTransform().Rotation()};
+    if (showing) return;
+    previous = pose = {owner.GetTransform().Position(), owner.GetTransform().Rotation()};
+    // Put somewhere new, it enters what it is in there at its next move.
+    triggers.clear();
 }
 
 void Body::Shift(Vec3 offset) {

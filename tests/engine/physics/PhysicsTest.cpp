@@ -155,9 +155,14 @@ TEST_F(PhysicsTest, ATriggerFiresOnceOnBothSidesHoweverFastOrLongItIsCrossed) {
     }
     EXPECT_THAT(gate.events, ElementsAre("enter body", "inside", "enter body"));
 
-    AddBody({0, 0, 10}).AssumeTriggersEntered();
+    RigidBody& placed = AddBody({0, 0, 10});
+    placed.AssumeTriggersEntered();
     RunFrames(3);
     EXPECT_THAT(witness->events, ElementsAre("inside"));
+    // Put elsewhere, even back where it was, it enters what it is in anew.
+    placed.GetTransform().SetPosition({0, 0, 10});
+    RunFrames(3);
+    EXPECT_THAT(witness->events, ElementsAre("inside", "enter gate", "inside"));
 }
 
 TEST_F(PhysicsTest, AKinematicBodyStaysPutAndRaisesNothing) {

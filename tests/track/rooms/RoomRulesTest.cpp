@@ -41,11 +41,24 @@ TEST(RoomRules, NameTheRoomAndTheRuleThatItBreaks) {
         {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50, "up": 2}]}])", "checkpoints"},
         {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 50, "scale": [1, 1, 0.5]}]}])",
          "checkpoints"},
+        // The vehicle starts 0.3 tiles in: it never meets the first gate, and it wins the second at once.
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 0.1}, {"put": "checkpoint", "at": 50}]}])",
+         "checkpoints"},
+        {R"("road": [{"straight": 60, "with": [{"put": "checkpoint", "at": 0.3}]}])", "checkpoints"},
     };
     for (auto [room, rule] : cases)
         EXPECT_THAT(RoomRules::Check(Read(room), "mine"),
                     ElementsAre(StartsWith(std::string("mine: ") + rule + ": ")))
             << room;
+}
+
+TEST(RoomRules, ALevelMayStartInItsFirstGate) {
+    for (const std::string first : {R"("at": 0.3)", R"("at": 0.2, "scale": [1, 1, 5])"})
+        EXPECT_THAT(RoomRules::Check(Read(R"("road": [{"straight": 60, "with": [{"put": "checkpoint", )" +
+                                          first + R"(}, {"put": "checkpoint", "at": 50}]}])"),
+                                     "mine"),
+                    ElementsAre())
+            << first;
 }
 
 TEST(RoomRules, RefuseACollectionThatWouldDriftOrIsTooHard) {
