@@ -151,8 +151,13 @@ void CameraRigController::SetSeeThroughThreshold() {
         material->SetFloat(_AvoidCameraThresholdVariableNameId, threshold);
 }
 
+// The loop camera turns with the vehicle, so it serves only while the road turns it: on a loop, with every
+// hover point on the road. Tipping over an edge is no loop, and neither is a flight with no ground ahead to
+// land on: the vehicle then tumbles, and a camera that turned with it would roll over and end up facing the
+// sky.
 void CameraRigController::DetectLoop(const HoverCarControlCustom3& vehicle) {
-    if (vehicle.groundedNum <= 0) return;
+    if (vehicle.groundedNum == 0 && !vehicle.aligningToPredictedHitGround) onLoopCurrently = false;
+    if (vehicle.groundedNum < HoverCarControlCustom3::kCorners) return;
     const Vec3 angles = vehicle.GetTransform().Rotation().EulerAngles();
     onLoopCurrently = Within(angles.x, xThresholdOnLoop) || Within(angles.z, zThresholdOnLoop);
 }
