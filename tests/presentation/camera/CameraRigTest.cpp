@@ -24,6 +24,20 @@ protected:
     static CameraRigController& Rig() { return *Game().cameraRigController; }
     static Ref<VirtualCamera> Live() { return Rig().cameraBrain->LiveCamera(); }
 
+    /// Whether the road is seen beside a panel in the middle of the picture: at its sides, or along its foot.
+    static bool RoadInView() {
+        const Camera& camera = *Rig().cam;
+        const auto seen = [&](float x, float y) {
+            return Physics::Raycast(camera.ScreenPointToRay({x * Display::Width(), y * Display::Height()}),
+                                    camera.farClip, {1 << Layers::kTiles})
+                .has_value();
+        };
+        for (float along = 0.05f; along < 1; along += 0.1f)
+            if (seen(0.05f, along) || seen(0.15f, along) || seen(0.85f, along) || seen(0.95f, along) ||
+                seen(along, 0.04f))
+                return true;
+        return false;
+    }
     /// Whether a tile lies between the camera and the vehicle.
     static bool VehicleIsHidden() {
         const Vec3 vehicle = Game().hoverCarControlCustom3->GetTransform().Position();
@@ -144,8 +158,9 @@ void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
 
 class AfterALoss : public CameraRigTest, public testing::WithParamInterface<Loss> {};
 
-// The camera never rolls over with the vehicle, on the way to a result or behind it.
-TEST_P(AfterALoss, TheCameraStaysUpright) {
+// The camera never rolls over with the vehicle, and behind a result it shows the road: where the run ended,
+// or where the vehicle fell off it, or where a revive puts it back.
+TEST_P(AfterALoss, TheCameraStaysUprightAndTheResultStandsOverTheRoad) {
     const Loss& loss = GetParam();
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "on a phone, with a revive offered" : "on a desktop");
@@ -181,6 +196,7 @@ TEST_P(AfterALoss, TheCameraStaysUpright) {
 
         EXPECT_LT(mostRoll, 0.26f) << "it rolled";
         EXPECT_GT(leastUp, 0.3f) << "it turned over";
+        EXPECT_TRUE(RoadInView());
     }
 }
 
