@@ -20,15 +20,25 @@ namespace vantoro {
 GCtrl::GCtrl() = default;
 GCtrl::~GCtrl() = default;
 
-void GCtrl::OnPhysicsStep(float) { UpdateRememberVehiclePosition(); }
+// The difficulty rises, and reaches the vehicle's speed limit, step by step: raised once a frame, the limit
+// that the thrust reads would stand still for a varying number of steps, and where a run ends would then
+// depend on the frame rate.
+void GCtrl::OnPhysicsStep(float step) {
+    if (hoverCarControlCustom3) {
+        if (IncreaseDifficultyOverTime && screenCtrl->CurrentScreen() == ScreenType::PlayScreen)
+            RaiseDifficulty(step);
+        SetMaxSpeedOnDifficulty(SpeedLimitDifficulty());
+    }
+    UpdateRememberVehiclePosition();
+}
 
-void GCtrl::OnUpdate(float deltaTime) {
-    if (hoverCarControlCustom3) FollowRun(deltaTime);
+void GCtrl::OnUpdate(float) {
+    if (hoverCarControlCustom3) FollowRun();
     if (ispc) WatchDesktopDevices();
     if (Input::Pressed(Key::U)) ShowHideUI();
 }
 
-void GCtrl::FollowRun(float deltaTime) {
+void GCtrl::FollowRun() {
     const bool playing = screenCtrl->CurrentScreen() == ScreenType::PlayScreen;
     if (playing) distanceAtLoss.reset();
 
@@ -42,8 +52,7 @@ void GCtrl::FollowRun(float deltaTime) {
     distancePanelScript->distanceValueText->SetText(
         StringUtility::FloatToCharArray(distanceTravelled / 1000, 2));
 
-    if (IncreaseDifficultyOverTime && playing) RaiseDifficulty(deltaTime);
-    SetMaxSpeedAndFractureParametersOnDifficulty(gameMode == GameMode::Track ? 0.5f : difficulty, difficulty);
+    SetMaxSpeedAndFractureParametersOnDifficulty(SpeedLimitDifficulty(), difficulty);
 }
 
 void GCtrl::AddDistance(float metres) {

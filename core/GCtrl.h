@@ -226,8 +226,11 @@ private:
     void LoadTexts();
     void ApplyScreenOptions();
     void ResolveShaderProperties();
-    void FollowRun(float deltaTime);
+    void FollowRun();
     void RaiseDifficulty(float deltaTime);
+    /// The difficulty that sets the speed limit: the middle one in the track mode.
+    float SpeedLimitDifficulty() const;
+    void SetMaxSpeedOnDifficulty(float difficultyForVelocity);
     void AddDistance(float metres);
     void WatchDesktopDevices();
     void RestoreVehicle();

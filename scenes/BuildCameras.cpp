@@ -90,6 +90,7 @@ void BuildCameras(GCtrl& game) {
     AddMainCamera(game, rig, data);
 
     rig.FollowObjectMainMenu = game.LookAtTransformMainMenu->GetObject();
+    rig.FollowObjectWhileFalling = SceneObject::Create("Fall Watch Point");
     game.LookAtTransformMainMenu->Offset = rig.FollowObjectMainMenuFollowOffsetDefault;
     rig.vcPlayMode = AddVirtualCamera(object, cameras, "play");
     rig.vcPlayModeLoop = AddVirtualCamera(object, cameras, "loop");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,9 +120,15 @@ public:
     float WheelLowestYVal = 0, WheelHighestYClamp = 0, WheelYPosSmoothTime = 0.3f;
     float WheelRadius = 0, WheelRotateSpeed = 0, MaxWheelAngleWhenRotate = 0;
 
-    // Impacts.
+    // Impacts. Blows add up over a window of game time, so that whether one kills never depends on the
+    // frame rate. The window lasts deathImpulseFramesToCount frames of 60 a second, 5 / 60 s by default,
+    // and is counted in physics steps of 0.01 s: a contact event at least that long after the window's
+    // first step, 9 steps or more by default, starts a new window. A window thus gathers 9 steps.
     float deathImpulse = 100;
-    int deathImpulseFramesToCount = 5;
+    int deathImpulseFramesToCount = 5;  ///< In frames of 60 a second.
+    static constexpr int kDeathImpulseFramesPerSecond = 60;
+    /// The window's length in physics steps.
+    int DeathImpulseStepsToCount() const;
     static inline float AccelerateArrowCoef = 30;
 
     // The explosion: fragments of the body's mesh, and the blast.
@@ -260,7 +267,8 @@ private:
     bool hasStepped = false;
     int groundedNumPrev = 0;
     float airbornSinceTime = 0;
-    int deathImpulseOnEnterFrame = 0;
+    /// The physics step (Time::PhysicsStepCount) in which the window began.
+    std::int64_t deathImpulseOnEnterFrame = 0;
     PerCorner<float> WheelsYUnclamped{};
     PerCorner<Quat> wheelRestRotations;
     float WheelYVelocity = 0, wheelSpin = 0, currentForwardWheelAngle = 0;

@@ -64,12 +64,18 @@ void GCtrl::RaiseDifficulty(float deltaTime) {
     difficulty = TimeDifficultyCurve.Evaluate(time + deltaTime / SecondsToReachMaxDifficulty);
 }
 
-void GCtrl::SetMaxSpeedAndFractureParametersOnDifficulty(float difficultyForVelocity,
-                                                         float difficultyForFracture) {
+float GCtrl::SpeedLimitDifficulty() const { return gameMode == GameMode::Track ? 0.5f : difficulty; }
+
+void GCtrl::SetMaxSpeedOnDifficulty(float difficultyForVelocity) {
     difficulty = Clamp01(difficulty);
     const Curve& speedLimit = difficultyCurvesSO.DifficultyMaxVelocityCurve;
     hoverCarControlCustom3->MaxVelocity = speedLimit.Evaluate(Clamp01(difficultyForVelocity));
     hoverCarControlCustom3->MaxPossibleVelocity = speedLimit.Evaluate(1);
+}
+
+void GCtrl::SetMaxSpeedAndFractureParametersOnDifficulty(float difficultyForVelocity,
+                                                         float difficultyForFracture) {
+    SetMaxSpeedOnDifficulty(difficultyForVelocity);
 
     for (std::size_t i = 0; i < fracturePropertyIds.size(); ++i) {
         const float value =

@@ -54,6 +54,7 @@ float Time::Delta() { return clocks.inStep ? kPhysicsStep : clocks.delta; }
 float Time::Real() { return static_cast<float>(clocks.real); }
 float Time::RealDelta() { return clocks.realDelta; }
 int Time::FrameCount() { return clocks.frames; }
+std::int64_t Time::PhysicsStepCount() { return clocks.steps; }
 
 float Time::StepFraction() {
     return static_cast<float>(std::clamp((clocks.game - clocks.StepTime()) / kStep, 0.0, 1.0));

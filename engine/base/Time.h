@@ -19,6 +19,9 @@ float Delta();
 float Real();
 float RealDelta();
 int FrameCount();
+/// How many physics steps have run; during a step, that step's own number. Unlike FrameCount, it
+/// counts game time evenly at any frame rate: one a Time::kPhysicsStep.
+std::int64_t PhysicsStepCount();
 /// How far this frame lies between the last two physics steps, 0 to 1: for drawing interpolated.
 float StepFraction();
 

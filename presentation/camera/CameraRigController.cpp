@@ -1,10 +1,12 @@
 #include "presentation/camera/CameraRigController.h"
 
 #include "core/GCtrl.h"
+#include "core/Layers.h"
 #include "core/record/Global.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraCollider.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,8 @@ namespace vantoro {
 namespace {
 
 constexpr int kWaiting = 9, kChosen = 10, kOverruling = 11;
+/// How far below a vehicle in the air the road may lie for it to be still on its way down to it.
+constexpr float kGroundBelowReach = 100;
 
 bool Within(float value, Vec2 range) { return range.x <= value && value <= range.y; }
 
@@ -36,6 +40,7 @@ void CameraRigController::Init() {
 
 void CameraRigController::InitNewVehicle() {
     const HoverCarControlCustom3& vehicle = *gameController->hoverCarControlCustom3;
+    watchingFall = false;
     for (const auto& chase : {vcPlayMode, vcPlayModeLoop})
         chase->follow = chase->lookAt = vehicle.LookAtTransform;
     vcPlayModeFirstPerson->follow = vcPlayModeFirstPerson->lookAt = vehicle.LookAtTransformFirstPerson;
@@ -126,6 +131,7 @@ void CameraRigController::OnUpdate(float deltaTime) {
 
     SetSeeThroughThreshold();
     DetectLoop(*vehicle);
+    WatchFall(*vehicle);
     SetFollowBindingMode();
     DampPosition(*vehicle, speed, deltaTime);
     DampRotation();
@@ -151,10 +157,42 @@ void CameraRigController::SetSeeThroughThreshold() {
         material->SetFloat(_AvoidCameraThresholdVariableNameId, threshold);
 }
 
+// The loop camera turns with the vehicle, so it serves only while the road turns it: on a loop, with every
+// hover point on the road. Tipping over an edge is no loop, and neither is a flight with no ground ahead to
+// land on: the vehicle then tumbles, and a camera that turned with it would roll over and end up facing the
+// sky.
 void CameraRigController::DetectLoop(const HoverCarControlCustom3& vehicle) {
-    if (vehicle.groundedNum <= 0) return;
+    if (vehicle.groundedNum == 0 && !vehicle.aligningToPredictedHitGround) onLoopCurrently = false;
+    if (vehicle.groundedNum < HoverCarControlCustom3::kCorners) return;
     const Vec3 angles = vehicle.GetTransform().Rotation().EulerAngles();
     onLoopCurrently = Within(angles.x, xThresholdOnLoop) || Within(angles.z, zThresholdOnLoop);
+}
+
+// A vehicle in the air with no ground ahead to land on and none below it has fallen off the road. The chase
+// cameras then stay over the road where it last touched it, looking along its heading there, and watch it
+// drop away: followed down, they would show it against an empty sky behind the result, the road out of sight
+// above.
+void CameraRigController::WatchFall(const HoverCarControlCustom3& vehicle) {
+    const Transform& target = vehicle.LookAtTransform->transform;
+    const bool falling = vehicle.groundedNum == 0 && !vehicle.aligningToPredictedHitGround &&
+                         !Physics::Raycast({vehicle.GetTransform().Position(), -kUp}, kGroundBelowReach,
+                                           {1 << Layers::kTiles});
+    if (vehicle.groundedNum > 0) {
+        const Vec3 heading = ProjectOnPlane(target.Forward(), kUp);
+        lastRoadPosition = target.Position();
+        if (heading.SqrLength() > 0.01f) lastRoadHeading = Quat::LookRotation(heading);
+    }
+    if (falling == watchingFall) return;
+    watchingFall = falling;
+    if (falling) FollowObjectWhileFalling->transform.SetPose(lastRoadPosition, lastRoadHeading);
+    const Ref<SceneObject> watched = falling ? FollowObjectWhileFalling : vehicle.LookAtTransform;
+    for (const auto& chase : {vcPlayMode, vcPlayModeLoop}) chase->follow = chase->lookAt = watched;
+}
+
+void CameraRigController::OnOriginShift(Vec3 offset) {
+    Transform& watched = FollowObjectWhileFalling->transform;
+    watched.SetPosition(watched.Position() + offset);
+    lastRoadPosition += offset;
 }
 
 void CameraRigController::DampPosition(const HoverCarControlCustom3& vehicle, float speed, float deltaTime) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Curve.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Component.h"
 
 namespace vantoro {
@@ -65,6 +66,8 @@ public:
         vcWorkshopMode;
     Ref<CameraCollider> playCameraCollider, playCameraColliderLoop;
     Ref<SceneObject> FollowObjectMainMenu;
+    /// Where the chase cameras stay when the vehicle falls off the road.
+    Ref<SceneObject> FollowObjectWhileFalling;
     Ref<SetShaderVariableScript> CameraSetShaderVariableScript;
     std::string _AvoidCameraThresholdVariableName;
 
@@ -97,12 +100,14 @@ public:
 
     void OnFirstFrame() override;
     void OnUpdate(float deltaTime) override;
+    void OnOriginShift(Vec3 offset) override;
 
 private:
     void SetHeight(float height);
     void ChooseFirstPerson();
     void SetSeeThroughThreshold();
     void DetectLoop(const HoverCarControlCustom3& vehicle);
+    void WatchFall(const HoverCarControlCustom3& vehicle);
     void DampPosition(const HoverCarControlCustom3& vehicle, float speed, float deltaTime);
     void DampRotation();
     void WidenViewWithSpeed(float shareOfLimit);
@@ -118,6 +123,10 @@ private:
     GameMode gameModeVar = GameMode::MainMenu;
     float currentYVal = 0;
     bool onLoopCurrently = false;
+    bool watchingFall = false;
+    Vec3 lastRoadPosition;  // Of the chase cameras' target, when the vehicle last had a hover point on the
+                            // road.
+    Quat lastRoadHeading;
     float prevAspectRatio = 0, prevAirbornCameraDampingMultiplier = 1;
     int _AvoidCameraThresholdVariableNameId = 0;
 

@@ -48,6 +48,29 @@ TEST(Drive, LosesSoonWithoutSteering) {
     EXPECT_TRUE(Ended(report, "Fall") || Ended(report, "Collision")) << report.ToJson();
 }
 
+// Unsteered, the vehicle does the same at any frame rate: what is left to the frames is when a loss is
+// noticed, by the run rules' checks every 0.05 s and the short delay after a crash.
+TEST(Drive, AnUnsteeredRunEndsAlikeAtAnyFrameRate) {
+    const DrivePlan plans[] = {{.seed = 1, .seconds = 30, .steer = false},
+                               {.seed = 3, .seconds = 30, .steer = false},
+                               {.mode = GameMode::Track, .level = 1, .seconds = 30, .steer = false},
+                               {.mode = GameMode::Track, .level = 3, .seconds = 30, .steer = false}};
+    for (const DrivePlan& plan : plans) {
+        SCOPED_TRACE(testing::Message() << "seed " << plan.seed << ", level " << plan.level << " in mode "
+                                        << static_cast<int>(plan.mode));
+        const DriveReport usual = TestDrive(plan);
+        EXPECT_NE(usual.outcome, "running");
+        for (const float rate : {30.f, 144.f}) {
+            DrivePlan other = plan;
+            other.framesPerSecond = rate;
+            const DriveReport report = TestDrive(other);
+            EXPECT_EQ(report.outcome, usual.outcome) << rate << ": " << report.place;
+            EXPECT_NEAR(report.seconds, usual.seconds, 0.1f) << rate;
+            EXPECT_NEAR(report.metres, usual.metres, 3) << rate;
+        }
+    }
+}
+
 TEST(Drive, TheBoldestRoomsHoldAtTheLowestAndHighestSpeed) {
     for (const char* name : {"loop", "corkscrew", "leap", "hairpin", "fork", "windmills"})
         for (const float difficulty : {0.f, 1.f}) {

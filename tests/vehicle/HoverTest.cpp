@@ -60,33 +60,42 @@ TEST_F(HoverTest, LevelsItselfInTheAirAndSurvivesAHardLanding) {
     EXPECT_NEAR(Speed(), 60, 1);
 }
 
-TEST_F(HoverTest, AGrazeCostsLittleAndAHardHitKills) {
+// Blows add up over a span of game time, so the verdict on each hit is the same at every frame rate. Summed
+// over five frames, 30 frames a second once killed at 24 degrees and 144 let 46 degrees pass.
+TEST_F(HoverTest, AGrazeCostsLittleAndAHardHitKillsAtAnyFrameRate) {
+    enum class Hit { Graze, Blow, Fatal };
     const struct {
         float difficulty, degrees;
-        bool fatal;
-    } hits[] = {{1, 5, false}, {1, 14, false}, {0, 20, false}, {1, 45, true}, {0, 90, true}};
-    for (const auto& [difficulty, degrees, fatal] : hits) {
-        SCOPED_TRACE(testing::Message() << degrees << " degrees at difficulty " << difficulty);
-        Start(difficulty);
-        AddBox({0, 1, 40}, {0.2f, 2, 200}, -degrees);
-        float slowest = Speed();
-        bool touched = false;
-        RunUntil(
-            [&] {
-                slowest = std::min(slowest, Speed());
-                touched |= Vehicle().CurrentlyColliding;
-                return Screen() != ScreenType::PlayScreen;
-            },
-            2);
+        Hit hit;
+    } hits[] = {{1, 5, Hit::Graze},  {1, 14, Hit::Graze}, {0, 20, Hit::Graze}, {0, 28, Hit::Blow},
+                {0, 40, Hit::Fatal}, {1, 45, Hit::Fatal}, {0, 90, Hit::Fatal}};
+    for (const float rate : {30.f, 60.f, 144.f})
+        for (const auto& [difficulty, degrees, hit] : hits) {
+            SCOPED_TRACE(testing::Message() << degrees << " degrees at difficulty " << difficulty << ", "
+                                            << rate << " frames a second");
+            framesPerSecond = rate;
+            Start(difficulty);
+            AddBox({0, 1, 40}, {0.2f, 2, 200}, -degrees);
+            float slowest = Speed();
+            bool touched = false;
+            RunUntil(
+                [&] {
+                    slowest = std::min(slowest, Speed());
+                    touched |= Vehicle().CurrentlyColliding;
+                    return Screen() != ScreenType::PlayScreen;
+                },
+                2);
 
-        ASSERT_EQ(Screen() == ScreenType::InfiniteDefeatScreen, fatal);
-        if (fatal) {
-            EXPECT_EQ(Screens().lostCause, LostCause::Collision);
-        } else {
+            ASSERT_EQ(Screen() == ScreenType::InfiniteDefeatScreen, hit == Hit::Fatal);
+            if (hit == Hit::Fatal) {
+                EXPECT_EQ(Screens().lostCause, LostCause::Collision);
+                continue;
+            }
             EXPECT_TRUE(touched);
-            EXPECT_GT(slowest, Vehicle().MaxVelocity * 0.8f);
+            if (hit == Hit::Graze) {
+                EXPECT_GT(slowest, Vehicle().MaxVelocity * 0.8f);
+            }
         }
-    }
 }
 
 TEST_F(HoverTest, AnArrowBoostsItPastTheLimitForAWhile) {

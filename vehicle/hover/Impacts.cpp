@@ -2,6 +2,7 @@
 #include "core/Layers.h"
 #include "engine/base/Time.h"
 #include "engine/camera/ImpulseSource.h"
+#include "engine/math/Scalar.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -18,7 +19,7 @@
 namespace vantoro {
 
 void HoverCarControlCustom3::OnContactBegin(const Contact& contact) {
-    deathImpulseOnEnterFrame = Time::FrameCount();
+    deathImpulseOnEnterFrame = Time::PhysicsStepCount();
     AddDeathCollisionImpulse(contact);
 }
 
@@ -38,13 +39,21 @@ void HoverCarControlCustom3::OnContactEnd(const Contact&) {
 void HoverCarControlCustom3::RestartCollisionInfo() { OnContactEnd({}); }
 
 void HoverCarControlCustom3::AddDeathCollisionImpulse(const Contact& collision) {
-    if (Time::FrameCount() - deathImpulseOnEnterFrame >= deathImpulseFramesToCount) {
+    const std::int64_t step = Time::PhysicsStepCount();
+    if (step - deathImpulseOnEnterFrame >= DeathImpulseStepsToCount()) {
         currentImpulseSum = 0;
-        deathImpulseOnEnterFrame = Time::FrameCount();
+        deathImpulseOnEnterFrame = step;
     }
     // A landing adds nothing, a blow from the side its size, and one on the roof twice that.
     currentImpulseSum += collision.impulse.Length() - Dot(collision.impulse, GetTransform().Up());
     if (currentImpulseSum >= deathImpulse) Explode();
+}
+
+int HoverCarControlCustom3::DeathImpulseStepsToCount() const {
+    // The first whole step at or past the window's end, in integers so that an exact fit is not rounded up.
+    const int stepsPerSecond = RoundToInt(1 / Time::kPhysicsStep);
+    return (deathImpulseFramesToCount * stepsPerSecond + kDeathImpulseFramesPerSecond - 1) /
+           kDeathImpulseFramesPerSecond;
 }
 
 void HoverCarControlCustom3::Explode() {

@@ -33,6 +33,40 @@ TEST_F(RunTest, OnlyEnduranceRaisesTheDifficultyAndOnlyWhilePlaying) {
     EXPECT_EQ(Vehicle().MaxVelocity, Game().difficultyCurvesSO.DifficultyMaxVelocityCurve.Evaluate(0.5f));
 }
 
+/// Notes, each physics step from the first with thrust, where the vehicle is and the speed limit it drives
+/// to.
+class StepRecorder : public Component {
+public:
+    struct Step {
+        Vec3 position;
+        float maxVelocity;
+        bool operator==(const Step&) const = default;
+    };
+    std::vector<Step> steps;
+
+    void OnPhysicsStep(float) override {
+        const HoverCarControlCustom3& vehicle = *GetObject().Get<HoverCarControlCustom3>();
+        if (vehicle.m_currThrust != 0 || !steps.empty())
+            steps.push_back({vehicle.m_body->Position(), vehicle.MaxVelocity});
+    }
+};
+
+TEST_F(RunTest, AnEnduranceRunDrivesAlikeStepForStepAtAnyFrameRate) {
+    std::vector<StepRecorder::Step> usual;
+    for (const float rate : {60.f, 30.f, 144.f}) {
+        framesPerSecond = rate;
+        Launch();
+        const StepRecorder& recorder = Vehicle().GetObject().Add<StepRecorder>();
+        Menus::StartInfiniteRun(InfinityMode::Standart, InitialDifficulty::Normal);
+        RunSeconds(4);
+        ASSERT_GT(recorder.steps.size(), 300u);
+        std::vector steps(recorder.steps.begin(), recorder.steps.begin() + 300);
+        if (usual.empty()) usual = steps;
+        EXPECT_GT(usual.back().maxVelocity, usual.front().maxVelocity) << "the difficulty rises";
+        EXPECT_TRUE(steps == usual) << rate << " frames a second";
+    }
+}
+
 TEST_F(RunTest, PayoutsUseTheMultiplierReachedAndRoundHalvesToEven) {
     Launch();
     Game().DiamondDistanceBasedMultiplierEnduranceArray = {{100, 1.5f}, {200, 2.25f}};

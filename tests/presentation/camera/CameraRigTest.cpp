@@ -1,7 +1,9 @@
 #include "core/Layers.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraRigController.h"
@@ -9,6 +11,8 @@
 #include "tests/drive/run/RoomTrial.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PlayerInput.h"
+#include "track/LevelController.h"
+#include "track/LostCause.h"
 #include "vehicle/HoverCarControlCustom3.h"
 
 namespace vantoro {
@@ -20,6 +24,20 @@ protected:
     static CameraRigController& Rig() { return *Game().cameraRigController; }
     static Ref<VirtualCamera> Live() { return Rig().cameraBrain->LiveCamera(); }
 
+    /// Whether the road is seen beside a panel in the middle of the picture: at its sides, or along its foot.
+    static bool RoadInView() {
+        const Camera& camera = *Rig().cam;
+        const auto seen = [&](float x, float y) {
+            return Physics::Raycast(camera.ScreenPointToRay({x * Display::Width(), y * Display::Height()}),
+                                    camera.farClip, {1 << Layers::kTiles})
+                .has_value();
+        };
+        for (float along = 0.05f; along < 1; along += 0.1f)
+            if (seen(0.05f, along) || seen(0.15f, along) || seen(0.85f, along) || seen(0.95f, along) ||
+                seen(along, 0.04f))
+                return true;
+        return false;
+    }
     /// Whether a tile lies between the camera and the vehicle.
     static bool VehicleIsHidden() {
         const Vec3 vehicle = Game().hoverCarControlCustom3->GetTransform().Position();
@@ -111,6 +129,79 @@ TEST_P(ThroughALoop, TheCameraTurnsSmoothlyAndStaysOnItsSideOfTheRoad) {
 
 INSTANTIATE_TEST_SUITE_P(AtEachHeight, ThroughALoop,
                          testing::Values(LoopView{0, true}, LoopView{0.15f, true}, LoopView{1, false}));
+
+/// A way to lose a run, and how it is brought about: driving straight on, unless the vehicle is turned round
+/// onto the road it has driven, or put into the second gate of a level first.
+struct Loss {
+    enum class Then { DriveOn, TurnAround, SkipAGate };
+
+    const char* name;
+    LostCause cause;
+    int level = -1;  ///< From 0; -1 for an infinite run.
+    InfinityMode infinityMode = InfinityMode::Standart;
+    InitialDifficulty difficulty = InitialDifficulty::Normal;
+    Then then = Then::DriveOn;
+};
+
+const Loss kLosses[] = {
+    {"EnduranceFall", LostCause::Fall},
+    {"EnduranceCollision", LostCause::Collision, -1, InfinityMode::Standart, InitialDifficulty::Hard},
+    {"ZenCircling", LostCause::Circling, -1, InfinityMode::Zen, InitialDifficulty::Normal,
+     Loss::Then::TurnAround},
+    {"LevelFall", LostCause::Fall, 2},
+    {"LevelCollision", LostCause::Collision, 0},
+    {"LevelCircling", LostCause::Circling, 0, {}, {}, Loss::Then::TurnAround},
+    {"LevelWrongCheckpointOrder", LostCause::WrongCheckpointOrder, 0, {}, {}, Loss::Then::SkipAGate},
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
+
+class AfterALoss : public CameraRigTest, public testing::WithParamInterface<Loss> {};
+
+// The camera never rolls over with the vehicle, and behind a result it shows the road: where the run ended,
+// or where the vehicle fell off it, or where a revive puts it back.
+TEST_P(AfterALoss, TheCameraStaysUprightAndTheResultStandsOverTheRoad) {
+    const Loss& loss = GetParam();
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "on a phone, with a revive offered" : "on a desktop");
+        if (phone) Launch({.phone = true});
+        if (loss.level < 0)
+            Menus::StartInfiniteRun(loss.infinityMode, loss.difficulty);
+        else
+            Menus::StartLevel(loss.level, loss.difficulty);
+
+        RigidBody& body = *Game().vehicleRB;
+        if (loss.then == Loss::Then::TurnAround) {
+            RunSeconds(3);
+            // Back over the road already driven nothing is new, and the countdown runs out.
+            body.GetTransform().SetRotation(Quat::AngleAxis(180, body.GetTransform().Up()) * body.Rotation());
+            body.SetVelocity(-body.Velocity());
+            LevelController::instance->timeSinceIntersectedNewTile = 10;
+        } else if (loss.then == Loss::Then::SkipAGate) {
+            RunSeconds(1);
+            const Transform& gate = LevelController::instance->tileCheckpointList.at(1)->GetTransform();
+            body.GetTransform().SetPose(gate.Position(), gate.Rotation());
+        }
+        const ScreenType result =
+            loss.level < 0 ? ScreenType::InfiniteDefeatScreen : ScreenType::TrackSuccessFailScreen;
+        const Transform& camera = Rig().cam->GetTransform();
+        float mostRoll = 0, leastUp = 1;
+        const auto watch = [&] {
+            mostRoll = std::max(mostRoll, std::abs(camera.Right().y));
+            leastUp = std::min(leastUp, camera.Up().y);
+        };
+        ASSERT_TRUE(RunUntil([&] { return watch(), Screen() == result; }, 30));
+        EXPECT_EQ(Screens().lostCause, loss.cause);
+        RunUntil([&] { return watch(), false; }, 1.5f);
+
+        EXPECT_LT(mostRoll, 0.26f) << "it rolled";
+        EXPECT_GT(leastUp, 0.3f) << "it turned over";
+        EXPECT_TRUE(RoadInView());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLossInEachMode, AfterALoss, testing::ValuesIn(kLosses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraRigTest, APauseNarrowsTheViewGently) {
     Menus::StartInfiniteRun();
