@@ -94,7 +94,7 @@ TEST_F(WorkshopTest, ABlinkSwingsThroughItsBandAndEndsOnTheTrueColour) {
     struct Row {
         float brightness, low, high;
     };
-    // Colours brighter than full come from older saves and hand-edited ones.
+    // Above full brightness, the band lies below full.
     constexpr Row kRows[] = {{0.1f, 0, 0.4f}, {0.2f, 0, 0.4f}, {0.5f, 0.3f, 0.7f},
                              {0.8f, 0.6f, 1}, {1.3f, 0.6f, 1}, {2, 0.6f, 1}};
     Menus::Click("Paint");
