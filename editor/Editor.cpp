@@ -18,8 +18,9 @@ constexpr float kLeftWidth = 310, kRightWidth = 390, kRoomHeight = 235, kMessage
 constexpr float kLabelWidth = 135;
 
 constexpr std::pair<const char*, PanelMaker*> kTabs[] = {
-    {"Build", MakeBuildPanel}, {"Places", MakePlacesPanel},   {"Preview", MakePreviewPanel},
-    {"Pools", MakePoolsPanel}, {"Turning", MakeTurningPanel}, {"Meshes", MakeMeshesPanel},
+    {"Build", MakeBuildPanel},       {"Places", MakePlacesPanel},   {"Preview", MakePreviewPanel},
+    {"Pools", MakePoolsPanel},       {"Turning", MakeTurningPanel}, {"Meshes", MakeMeshesPanel},
+    {"Textures", MakeTexturesPanel},
 };
 
 template <class Contents>

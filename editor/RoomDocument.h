@@ -59,6 +59,8 @@ public:
 
     /// The entry, the exit and any further connect points.
     std::vector<SceneObject*> ConnectPoints() const;
+    /// The second connect point; a room without one throws.
+    SceneObject& ExitMarker() const;
     LevelRoom& Room() const;
     SceneObject& Root() const;
 
@@ -72,7 +74,6 @@ private:
     void Show(LevelRoom room);
     void CoverEnds();
     void WithdrawExitFrom(const TrackTileTypeComponent& tile);
-    SceneObject& ExitMarker() const;
     /// The hierarchy and the room's settings, as a file would hold them.
     std::string Contents() const;
     void MarkSaved();

@@ -82,6 +82,8 @@ void GCtrl::SmokeDownsample() {
     smokeDownsample = !smokeDownsample;
     mainCameraTransform->Get<SmokeImageEffect>()->SetEnabled(smokeDownsample);
     smokeCameraTransform->Get<SmokeCameraScript>()->SetEnabled(smokeDownsample);
+    // The script runs only on a live object, and the smoke camera's switch keeps that off until asked.
+    smokeCameraTransform->SetActive(smokeDownsample || smoke);
 }
 
 void GCtrl::Smoke() {

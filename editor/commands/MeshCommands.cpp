@@ -35,8 +35,15 @@ Vec3 ToVec3(std::array<float, 3> numbers) { return {numbers[0], numbers[1], numb
 
 MeshData Load(const std::string& path) { return ObjText::Read(Files::Read(path), path); }
 
+bool IsGameMesh(const std::string& path) { return path.ends_with(".mesh"); }
+
+/// For the channel commands, whose input may be a result of the others.
+MeshData LoadAnyFormat(const std::string& path) {
+    return IsGameMesh(path) ? MeshData::Deserialize(Files::Read(path), path) : Load(path);
+}
+
 void Save(const MeshData& mesh, const std::string& path) {
-    Files::WriteAtomically(path, path.ends_with(".mesh") ? mesh.Serialize() : ObjText::Write(mesh));
+    Files::WriteAtomically(path, IsGameMesh(path) ? mesh.Serialize() : ObjText::Write(mesh));
     fmt::print("{}: {} vertices, {} triangles\n", path, mesh.vertices.size(), mesh.TriangleCount());
 }
 
@@ -55,11 +62,24 @@ void Simplify(const Options& options) {
     DropCollapsedTriangles(mesh);
     const bool hadNormals = !mesh.normals.empty();
     if (!hadNormals) mesh.RecalculateNormals();
-    FracturedMeshes::SimplifyRepeatedly(mesh, [&](std::string reason) {
+    MeshUtilities::SimplifyMesh(mesh, [&](std::string reason) {
         std::ranges::replace(reason, '\n', ' ');
         throw std::runtime_error(options.in + ": cannot be simplified: " + reason);
     });
     if (!hadNormals) mesh.normals.clear();
+    Save(mesh, options.out);
+}
+
+void MoveTexture(const Options& options) {
+    MeshData mesh = LoadAnyFormat(options.in);
+    if (mesh.uvs[0].empty()) throw std::runtime_error(options.in + ": it has no texture coordinates to move");
+    MeshUtilities::ClearUV2andUV3CopyUVtoUV3(mesh);
+    Save(mesh, options.out);
+}
+
+void FillNearZero(const Options& options) {
+    MeshData mesh = LoadAnyFormat(options.in);
+    MeshUtilities::WriteVectorAlmostZeroToUV3(mesh);
     Save(mesh, options.out);
 }
 
@@ -151,6 +171,15 @@ void AddInAndOut(CLI::App& command, Options& options) {
     AddOut(command, options);
 }
 
+/// OBJ text would drop channel 2, which is all that these commands change.
+void AddChannelOptions(CLI::App& command, Options& options) {
+    command.add_option("IN", options.in, "An OBJ file, or one in the game's format")->required();
+    const auto gameMesh = [](const std::string& path) {
+        return IsGameMesh(path) ? "" : "channel 2 is kept only in a *.mesh file, but got " + path;
+    };
+    command.add_option("OUT", options.out, "The *.mesh file to write")->required()->check({gameMesh, ""});
+}
+
 void AddWeldOptions(CLI::App& command, Options& options) {
     AddInAndOut(command, options);
     command.add_option("--distance", options.distance, "Vertices closer than this become one")
@@ -208,12 +237,16 @@ constexpr Tool kTools[] = {
     {"weld", "Merge vertices that lie together", AddWeldOptions, Weld},
     {"combine", "Merge several meshes into one", AddCombineOptions, Combine},
     {"cubes", "Make a flat field of cubes", AddCubesOptions, MakeCubes},
+    {"move-uv", "Move the texture coordinates to channel 2, and clear channels 0 and 1", AddChannelOptions,
+     MoveTexture},
+    {"near-zero-uv", "Fill channel 2 with 0.00001 at every vertex", AddChannelOptions, FillNearZero},
 };
 
 }  // namespace
 
 void AddMeshCommands(CLI::App& app) {
-    CLI::App& mesh = *app.add_subcommand("mesh", "Simplify, weld, combine or make meshes in OBJ files");
+    CLI::App& mesh = *app.add_subcommand(
+        "mesh", "Simplify, weld, combine or make meshes in OBJ files, or fill their channels");
     mesh.footer("A result named *.mesh is written in the game's own format, with every channel.");
     mesh.require_subcommand(1)->option_defaults()->always_capture_default();
     const auto options = std::make_shared<Options>();

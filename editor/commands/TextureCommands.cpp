@@ -1,5 +1,6 @@
 #include "editor/commands/Commands.h"
 #include "editor/commands/OptionChecks.h"
+#include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "presentation/textures/GradientTexGen.h"
 #include "presentation/textures/NoiseTextureGenerator.h"
@@ -35,6 +36,15 @@ struct GradientOptions : Picture {
 void Save(const Image& image, const std::string& path) {
     Files::WriteAtomically(path, image.ToPng());
     fmt::print("{}: {} x {}\n", path, image.width, image.height);
+}
+
+/// Into the editor's data folder, under a name of its own.
+void SaveInDataFolder(const Image& image, NoiseTextureGenerator& map) {
+    const Engine engine({.company = "Quelmar", .product = "Vantoro editor"});
+    map.textureData = image;
+    map.Width = image.width;
+    map.Height = image.height;
+    fmt::print("{}: {} x {}\n", map.SaveTexture(), image.width, image.height);
 }
 
 Image HeightMap(NoiseOptions& options) {
@@ -99,10 +109,15 @@ CLI::Option* AddKeys(CLI::App& command, Picture& picture) {
         ->type_name("TIME:RRGGBB[AA]");
 }
 
-CLI::App& AddPictureCommand(CLI::App& app, const char* name, const char* help, Picture& picture) {
+/// Without `outHelp`, OUT must be given.
+CLI::App& AddPictureCommand(CLI::App& app, const char* name, const char* help, Picture& picture,
+                            const char* outHelp = nullptr) {
     CLI::App& command = *app.add_subcommand(name, help);
     command.option_defaults()->always_capture_default();
-    command.add_option("OUT", picture.out, "The PNG file to write")->required();
+    const auto named = [](const std::string& path) { return path.empty() ? "expected a file name" : ""; };
+    command.add_option("OUT", picture.out, outHelp ? outHelp : "The PNG file to write")
+        ->required(!outHelp)
+        ->check({named, ""});
     command.add_option("--width", picture.width, "In pixels")->check(Between(1, kLargestSide));
     command.add_option("--height", picture.height, "In pixels")->check(Between(1, kLargestSide));
     return command;
@@ -149,7 +164,10 @@ void RefuseOptionsOf(const CLI::App& command, const std::string& group) {
 void AddNoiseCommand(CLI::App& app) {
     constexpr const char *kMapGroup = "With --method fractal", *kSliceGroup = "With --method value or perlin";
     const auto options = std::make_shared<NoiseOptions>();
-    CLI::App& command = AddPictureCommand(app, "noise", "Bake noise into a PNG file", *options);
+    CLI::App& command =
+        AddPictureCommand(app, "noise", "Bake noise into a PNG file", *options,
+                          "The PNG file to write; by default a new one in the editor's data folder, named by "
+                          "the size and the time");
     AddChoice(command, "--method", options->method, {"fractal", "value", "perlin"},
               "A height map that spans black to white, or a square of plain noise that can be coloured");
     AddOctaveOptions(command, options->map);
@@ -160,7 +178,8 @@ void AddNoiseCommand(CLI::App& app) {
     command.callback([=, &command] {
         const bool isMap = options->method == Method::Fractal;
         RefuseOptionsOf(command, isMap ? kSliceGroup : kMapGroup);
-        Save(isMap ? HeightMap(*options) : Slice(*options), options->out);
+        const Image picture = isMap ? HeightMap(*options) : Slice(*options);
+        options->out.empty() ? SaveInDataFolder(picture, options->map) : Save(picture, options->out);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/resources/Mesh.h"
 #include "presentation/meshes/CombineMeshFracturedParts.h"
 #include "presentation/meshes/MeshColliderTools.h"
+#include "presentation/meshes/tools/MeshUtilities.h"
 
 namespace vantoro {
 namespace {
@@ -71,6 +72,8 @@ private:
         Section("Each piece");
         Edit("Grid or cell", step);
         Action("Simplify", [&] { ForEachPiece([](MeshData& mesh) { MeshColliderTools::Simplify(mesh); }); });
+        NextAction("Simplify fully",
+                   [&] { ForEachPiece([](MeshData& mesh) { MeshUtilities::SimplifyMesh(mesh); }); });
         NextAction("Snap",
                    [&] { ForEachPiece([&](MeshData& mesh) { MeshColliderTools::SnapToGrid(mesh, step); }); });
         NextAction("Weld",
@@ -91,6 +94,13 @@ private:
         NextAction("Merge in two sub-meshes", [&] { combiner.CombineMeshes(); });
         if (!combiner.CombinedMesh) return;
         ShowSize("Merged", combiner.CombinedMesh->GetData());
+        Action("Texture to channel 2", [&] {
+            if (combiner.CombinedMesh->GetData().uvs[0].empty())
+                throw std::runtime_error("The merged mesh has no texture coordinates to move");
+            MeshUtilities::ClearUV2andUV3CopyUVtoUV3(combiner.CombinedMesh->Edit());
+        });
+        NextAction("Near zero in channel 2",
+                   [&] { MeshUtilities::WriteVectorAlmostZeroToUV3(combiner.CombinedMesh->Edit()); });
         Edit("To file", target);
         Action("Save mesh", [&] {
             Files::WriteAtomically(target, combiner.CombinedMesh->GetData().Serialize());

@@ -24,6 +24,6 @@ protected:
 using PanelMaker = std::unique_ptr<Panel>(RoomDocument&, Viewport&);
 PanelMaker MakeRoomPanel, MakeHierarchyPanel, MakeMessagesPanel;
 PanelMaker MakeBuildPanel, MakePlacesPanel, MakePreviewPanel, MakePoolsPanel, MakeTurningPanel,
-    MakeMeshesPanel;
+    MakeMeshesPanel, MakeTexturesPanel;
 
 }  // namespace vantoro

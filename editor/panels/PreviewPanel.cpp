@@ -58,6 +58,24 @@ private:
         Section("The room as last opened or saved");
         Action("Add its sphere", [&] { document.tool.CalcSphereBounds(); });
         NextAction("Add its objects", [&] { document.tool.InstantiateObjectsFromRoomAsset(); });
+        Action("Add them at the exit", [&] { JoinAtExit(document.tool.levelRoomSO->levelRoom); });
+    }
+
+    /// Shows how the room goes on from this one: its entry where this one's exit is, looking the same way.
+    void JoinAtExit(const LevelRoom& room) {
+        const Transform& exit = document.ExitMarker().transform;
+        if (room.connectPoints.empty() || room.tiles.empty())
+            throw std::runtime_error("The room as last opened or saved has no entry or no tiles to join");
+        SceneObject& pose = document.Root().AddChild("Joining");
+        const Transform& entry =
+            document.tool.InstantiateConnectPoint(room.connectPoints[0], {}, pose).transform;
+        LevelRoomManager::ConnectRoom(exit.Position(), exit.Forward(), entry, pose.transform);
+        const Mat4 joined = pose.transform.LocalToWorld();
+        pose.DestroyNow();
+        // Without markers: the hierarchy is saved as one room, whose ends these are not.
+        document.tool.InstantiateObjectsFromRoomAsset(room, joined, document.Root(), false,
+                                                      {.entry = false, .exit = false});
+        viewport.LookAtAll();
     }
 
     void ShowChain(LevelRoomManager& tool) {

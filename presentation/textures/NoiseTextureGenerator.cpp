@@ -1,6 +1,9 @@
 #include "presentation/textures/NoiseTextureGenerator.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <numbers>
 
@@ -104,18 +107,43 @@ void NoiseTextureGenerator::SetTextureToMeshRenderer() const {
     if (HeightMapRenderer) TextureGenerator::Show(texture, &*HeightMapRenderer);
 }
 
-void NoiseTextureGenerator::SaveTexture() const {
-    const std::string path = NoiseTextureName(Width, Height);
-    Files::WriteAtomically(path, textureData.ToPng());
-    Log::Info("Save texture to: {}", path);
+namespace {
+
+/// Makes the file empty when no file has the name yet, so that no other save, from this program or another,
+/// takes the name before the picture is written.
+bool Claim(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "wbx")) return std::fclose(file), true;
+    if (errno == EEXIST) return false;
+    throw std::runtime_error(fmt::format("{}: {}", path, std::strerror(errno)));
 }
 
-std::string NoiseTextureGenerator::NoiseTextureName(int width, int height) {
+}  // namespace
+
+std::string NoiseTextureGenerator::SaveTexture() const {
+    constexpr int kMostCopies = 1000;
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const std::string path = NoiseTextureName(Width, Height, copy);
+        if (!Claim(path)) continue;
+        try {
+            Files::WriteAtomically(path, textureData.ToPng());
+        } catch (...) {
+            std::remove(path.c_str());
+            throw;
+        }
+        Log::Info("Save texture to: {}", path);
+        return path;
+    }
+    throw std::runtime_error(fmt::format("{}: {} pictures of this size were saved in this second",
+                                         Platform::DataFolder(), kMostCopies));
+}
+
+std::string NoiseTextureGenerator::NoiseTextureName(int width, int height, int copy) {
     const std::time_t localSeconds = Calendar::LocalMicroseconds() / 1'000'000;
     std::tm now{};
     char stamp[32] = "";
     std::strftime(stamp, sizeof stamp, "%F_%H-%M-%S", gmtime_r(&localSeconds, &now));
-    return fmt::format("{}noise_{}x{}_{}.png", Platform::DataFolder(), width, height, stamp);
+    const std::string number = copy > 1 ? fmt::format("_{}", copy) : "";
+    return fmt::format("{}noise_{}x{}_{}{}.png", Platform::DataFolder(), width, height, stamp, number);
 }
 
 }  // namespace vantoro

@@ -50,9 +50,11 @@ public:
     void SetTextureDataToTexture() { texture = TextureGenerator::Create2DTexture(textureData); }
     void SetTextureToMeshRenderer() const;
 
-    /// As a PNG file in the data folder.
-    void SaveTexture() const;
-    static std::string NoiseTextureName(int width, int height);
+    /// As a new PNG file in the data folder; returns its path. Never replaces a file, not even one saved in
+    /// the same second: that save's name gets a number.
+    std::string SaveTexture() const;
+    /// The `copy`-th name of this size and second; the first has no number.
+    static std::string NoiseTextureName(int width, int height, int copy = 1);
 
     /// 0 to 1 as a coarse byte and a fine one.
     static Color32 EncodeNormalizedFloatToRG(float v);

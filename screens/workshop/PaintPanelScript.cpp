@@ -134,7 +134,11 @@ Routine PaintPanelScript::BlinkMaterialColorRoutine(std::shared_ptr<Material> ma
     needToFinishBlink = true;
 
     HsbColor pulsing = HsbColor::From(initialColor);
-    const float centre = Clamp01(pulsing.b - kSwing) + kSwing;
+    // The band that the brightness swings through. A colour brighter than full swings below full.
+    float low = Clamp01(pulsing.b - kSwing);
+    const float high = Clamp01(pulsing.b + kSwing);
+    if (high - low < kSwing - 0.001f && Approximately(high, 1)) low = high - 2 * kSwing;
+    const float centre = low + kSwing;
     for (float elapsed = 0; elapsed < kSeconds; elapsed += Time::Delta()) {
         pulsing.b = centre + kSwing * std::sin(kRadiansPerSecond * elapsed);
         material->SetColor(colorName, pulsing.ToColor());

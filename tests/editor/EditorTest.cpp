@@ -6,6 +6,10 @@
 #include "engine/assets/MeshData.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "tests/drive/run/TestDrive.h"
 #include "tests/editor/EditorFixture.h"
 #include "track/LevelController.h"
@@ -158,13 +162,92 @@ TEST_F(RoomEditor, RunsThePoolCurveAndMeshOperations) {
     Click({"Tools", "Tabs", "Turning", "Degrees a second", "Copy"});
     EXPECT_TRUE(Logged(R"(Copied {"linear": [[0, 0], [)"));
 
-    for (const char* step :
-         {"Add piece", "Simplify", "Weld", "Simplify", "Add piece", "List the pieces", "Merge with pivots"})
+    for (const char* step : {"Add piece", "Simplify", "Weld", "Simplify fully", "Add piece",
+                             "List the pieces", "Merge with pivots"})
         Press("Meshes", step);
     Type({"Tools", "Tabs", "Meshes", "To file"}, file);
     Press("Meshes", "Save mesh");
     EXPECT_EQ(MeshData::Deserialize(Files::Read(file), file).TriangleCount(),
               2 * MeshData::Load("tiles/Cube.collider.mesh").TriangleCount());
+}
+
+TEST_F(RoomEditor, MovesOrFillsTheMergedMeshsChannelTwo) {
+    const std::string piece = dataFolder.Path() + "piece.mesh";
+    MeshData textured{.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, .subMeshes = {{0, 1, 2}}};
+    textured.uvs[0] = {{0.25f, 0.5f, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}};
+    textured.RecalculateNormals();
+    Files::WriteAtomically(piece, textured.Serialize());
+    Click({"Tools", "Tabs", "Meshes"});
+    Type({"Tools", "Tabs", "Meshes", "Asset or file"}, piece);
+    const auto saved = [&] {
+        Press("Meshes", "Save mesh");
+        return MeshData::Deserialize(Files::Read(file), file);
+    };
+    for (const char* step : {"Add piece", "List the pieces", "Merge in two sub-meshes"})
+        Press("Meshes", step);
+    Type({"Tools", "Tabs", "Meshes", "To file"}, file);
+    Press("Meshes", "Texture to channel 2");
+    const MeshData moved = saved();
+    EXPECT_TRUE(moved.uvs[0].empty() && moved.uvs[1].empty());
+    EXPECT_EQ(moved.uvs[2], textured.uvs[0]);
+
+    Press("Meshes", "Texture to channel 2");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no texture coordinates")));
+    EXPECT_EQ(saved().uvs[2], textured.uvs[0]) << "nothing was lost";
+    Press("Meshes", "Near zero in channel 2");
+    EXPECT_THAT(saved().uvs[2], testing::Each(Vec4{0.00001f, 0.00001f, 0.00001f, 0.00001f}));
+}
+
+TEST_F(RoomEditor, JoinsTheSavedRoomAtTheExit) {
+    Press("Preview", "Add them at the exit");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no entry or no tiles")));
+    Click({"Tools", "Tabs", "Build"});
+    Lay("UsualTile", 1);
+    Lay("SmallCorner", 1);
+    UseFile(file, "Save");
+    const LevelRoom room = RoomText::Read(Files::Read(file), file);
+    const int before = Document().Root().ChildCount();
+    const Transform& exit = Document().ExitMarker().transform;
+    const Vec3 exitPosition = exit.Position();
+    const Quat turn = Quat::LookRotation(exit.Forward());
+
+    Press("Preview", "Add them at the exit");
+    ASSERT_EQ(Document().Root().ChildCount(), before + static_cast<int>(room.tiles.size()));
+    for (std::size_t i = 0; i < room.tiles.size(); ++i) {
+        const Vec3 expected = exitPosition + turn * (room.tiles[i].position - room.connectPoints[0].position);
+        EXPECT_LT(
+            (Document().Root().Child(before + static_cast<int>(i)).transform.Position() - expected).Length(),
+            1e-4f)
+            << i;
+    }
+    EXPECT_EQ(Document().ConnectPoints().size(), 2u);
+    EXPECT_EQ(Document().ExitMarker().transform.Position(), exitPosition);
+}
+
+TEST_F(RoomEditor, BakesNoiseAndGradientsAndSavesTheNoiseUnderNewNames) {
+    const auto shown = [] {
+        const Texture* texture =
+            Scenes::Find("Texture picture")->Get<MeshRenderer>()->material->FindTexture("_MainTex");
+        return texture ? PixelSize{texture->Width(), texture->Height()} : PixelSize{};
+    };
+    Press("Textures", "Save noise");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Bake the noise")));
+    Type({"Tools", "Tabs", "Textures", "Width"}, "8");
+    Type({"Tools", "Tabs", "Textures", "Height"}, "4");
+    for (const char* step : {"Bake noise", "Save noise", "Save noise"}) Press("Textures", step);
+    EXPECT_EQ(shown(), (PixelSize{8, 4}));
+    int saved = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+        saved += entry.path().filename().string().starts_with("noise_8x4_");
+    EXPECT_EQ(saved, 2);
+
+    Type({"Tools", "Tabs", "Textures", "Strip width"}, "1");
+    Press("Textures", "Bake gradient");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("from 2")));
+    EXPECT_EQ(shown(), (PixelSize{8, 4}));
+    Type({"Tools", "Tabs", "Textures", "Strip width"}, "16");
+    Press("Textures", "Bake gradient");
+    EXPECT_EQ(shown(), (PixelSize{16, 1}));
 }
 
 }  // namespace

@@ -37,9 +37,13 @@ void WriteVectorAlmostZeroToUV3(MeshData& mesh) {
     mesh.uvs[2].assign(mesh.vertices.size(), Vec4{1, 1, 1, 1} * 0.00001f);
 }
 
+void SimplifyMesh(MeshData& mesh, const std::function<void(const std::string& reason)>& onFailure) {
+    FracturedMeshes::SimplifyRepeatedly(mesh, onFailure);
+}
+
 void SimplifyMesh(MeshData& mesh) {
-    FracturedMeshes::SimplifyRepeatedly(
-        mesh, [](const std::string& reason) { Log::Error("Could not simplify mesh e: {}", reason); });
+    SimplifyMesh(mesh,
+                 [](const std::string& reason) { Log::Error("Could not simplify mesh e: {}", reason); });
 }
 
 void AutoWeld(MeshData& mesh, float threshold, float bucketStep) {

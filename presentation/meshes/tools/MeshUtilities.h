@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/assets/MeshData.h"
 
 /// Cleans meshes up in place; the game never calls it. The welders compare only vertices that share a cell
@@ -10,7 +13,10 @@ namespace vantoro::MeshUtilities {
 void ClearUV2andUV3CopyUVtoUV3(MeshData& mesh);
 void WriteVectorAlmostZeroToUV3(MeshData& mesh);
 
-/// Simplifies until nothing more goes, and logs the passes that fail.
+/// Simplifies until nothing more goes. A pass that fails with every tolerance is handed to `onFailure`, and
+/// from the third pass on ends the work.
+void SimplifyMesh(MeshData& mesh, const std::function<void(const std::string& reason)>& onFailure);
+/// The same, logging the passes that fail.
 void SimplifyMesh(MeshData& mesh);
 
 /// `threshold` is a squared distance. Keeps positions and triangles, and makes new normals.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "editor/obj/ObjText.h"
 #include "engine/assets/Image.h"
@@ -147,6 +148,35 @@ TEST_F(AssetCommands, PicturesFollowTheirOptions) {
         EXPECT_NE(PictureFrom(noise + option).pixels, plain.pixels) << option;
 }
 
+TEST_F(AssetCommands, ChannelTwoIsFilledInGameMeshes) {
+    Put("in.obj", kCorners + "vt 0.25 0.5\nvt 1 0\nvt 0 1\nf 1/1 2/2 3/3\n");
+    ASSERT_TRUE(Run("mesh move-uv in.obj moved.mesh")) << Get("errors");
+    const MeshData moved = MeshData::Deserialize(Get("moved.mesh"), "moved.mesh");
+    EXPECT_TRUE(moved.uvs[0].empty() && moved.uvs[1].empty());
+    EXPECT_THAT(moved.uvs[2],
+                testing::ElementsAre(Vec4{0.25f, 0.5f, 0, 0}, Vec4{1, 0, 0, 0}, Vec4{0, 1, 0, 0}));
+
+    ASSERT_TRUE(Run("mesh near-zero-uv moved.mesh marked.mesh")) << Get("errors");
+    const MeshData marked = MeshData::Deserialize(Get("marked.mesh"), "marked.mesh");
+    const Vec4 kNearZero{0.00001f, 0.00001f, 0.00001f, 0.00001f};
+    EXPECT_EQ(marked.vertices, moved.vertices);
+    EXPECT_THAT(marked.uvs[2], testing::ElementsAre(kNearZero, kNearZero, kNearZero));
+}
+
+TEST_F(AssetCommands, NoiseWithoutAFileGoesToTheDataFolderUnderANameOfItsOwn) {
+    std::vector<Image> saved;
+    for (const char* seed : {"1", "2", "3"})
+        ASSERT_TRUE(Run(std::string("noise --width 8 --height 4 --seed ") + seed));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "Quelmar/Vantoro editor")) {
+        EXPECT_THAT(entry.path().filename().string(), testing::MatchesRegex("noise_8x4_[-_0-9]+\\.png"));
+        saved.push_back(Image::FromPng(Files::Read(entry.path()), entry.path()));
+    }
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_NE(saved[0].pixels, saved[1].pixels);
+    EXPECT_NE(saved[1].pixels, saved[2].pixels);
+    EXPECT_NE(saved[0].pixels, saved[2].pixels);
+}
+
 TEST_F(AssetCommands, BadInputIsNamedInOneLineAndLeavesTheResultAlone) {
     Put("good.obj", kTriangle);
     Put("bad.obj", kCorners + "f 1 2 7\n");
@@ -162,7 +192,11 @@ TEST_F(AssetCommands, BadInputIsNamedInOneLineAndLeavesTheResultAlone) {
         {"mesh weld good.obj out --distance 9 --cell-size 9", "no triangle"},
         {"mesh combine good.obj bad.obj out", "bad.obj"},
         {"mesh cubes out --count 0,1", "--count"},
+        {"mesh move-uv good.obj out", "*.mesh"},
+        {"mesh move-uv good.obj out.mesh", "good.obj: it has no texture coordinates"},
+        {"mesh near-zero-uv bad.obj out.mesh", "bad.obj:4"},
         {"noise out --width 0", "--width"},
+        {"noise ''", "expected a file name"},
         {"noise out --method value --wrap", "--wrap"},
         {"gradient out --key 2:FF0000", "--key"},
     };
@@ -171,6 +205,8 @@ TEST_F(AssetCommands, BadInputIsNamedInOneLineAndLeavesTheResultAlone) {
         EXPECT_THAT(Get("errors"), testing::AllOf(HasSubstr(named), testing::MatchesRegex("[^\n]*\n")));
         EXPECT_EQ(Get("out"), "precious") << arguments;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "out.mesh"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "Quelmar"));
 }
 
 }  // namespace

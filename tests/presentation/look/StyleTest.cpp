@@ -1,5 +1,8 @@
+#include "core/Layers.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/render/resources/RenderTexture.h"
 #include "presentation/effects/SmokeCameraScript.h"
 #include "presentation/effects/SmokeImageEffect.h"
@@ -142,6 +145,30 @@ TEST_F(Style, TheDevelopmentToolsLeaveTheCameraAsTheyFoundIt) {
     Game().Smoke();
     EXPECT_FALSE(lights);
     EXPECT_EQ(camera.cullingMask, mask);
+}
+
+TEST_F(Style, EachSmokeSwitchAloneLaysTheLightLayerOverThePicture) {
+    LaunchIntoRun();
+    Choose(0);
+    // What the light layer holds, in the middle of the view.
+    SceneObject& puff = Game().mainCameraTransform->AddChild("Puff");
+    puff.layer = Layers::kSmoke;
+    puff.transform.SetLocalPosition({0, 0, 3});
+    puff.Add<MeshRenderer>(
+        Mesh::Create({.vertices = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, .subMeshes = {{0, 1, 2}}}),
+        Material::Load("lit"));
+    const std::pair<const char*, void (GCtrl::*)()> switches[] = {
+        {"smoke camera", &GCtrl::Smoke},
+        {"smoke downsampling", &GCtrl::SmokeDownsample},
+    };
+    for (const auto& [name, flip] : switches) {
+        const Image before = Rendering::Screenshot();
+        (Game().*flip)();
+        const Image composite = Rendering::Screenshot();
+        EXPECT_GT(Difference(before, composite), 0.05f) << name;
+        (Game().*flip)();
+        EXPECT_EQ(Difference(before, Rendering::Screenshot()), 0) << name;
+    }
 }
 
 }  // namespace

@@ -85,11 +85,19 @@ TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
     map.Width = 8;
     map.Height = 4;
     map.RegenerateDataAndTexture();
-    map.SaveTexture();
     const std::string path = dataFolder.Path() + "noise_8x4_1971-01-01_01-02-03.png";
+    EXPECT_EQ(map.SaveTexture(), path);
     const Image saved = Image::FromPng(Files::Read(path), path);
     EXPECT_EQ(saved.pixels, map.textureData.pixels);
     EXPECT_THAT(saved.pixels, testing::IsSupersetOf({Color32::From(kBlack), Color32::From(kWhite)}));
+
+    // Saved again within the same second.
+    map.seed = 1;
+    map.RegenerateDataAndTexture();
+    const std::string again = dataFolder.Path() + "noise_8x4_1971-01-01_01-02-03_2.png";
+    EXPECT_EQ(map.SaveTexture(), again);
+    EXPECT_EQ(Image::FromPng(Files::Read(again), again).pixels, map.textureData.pixels);
+    EXPECT_EQ(Image::FromPng(Files::Read(path), path).pixels, saved.pixels);
 }
 
 TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {

@@ -90,6 +90,34 @@ TEST_F(WorkshopTest, AColourPickedDuringTheFirstBlinkStaysAndIsSaved) {
     EXPECT_EQ(Color32::From(Shown(0)), Color32::From(factory));
 }
 
+TEST_F(WorkshopTest, ABlinkSwingsThroughItsBandAndEndsOnTheTrueColour) {
+    struct Row {
+        float brightness, low, high;
+    };
+    // Above full brightness, the band lies below full.
+    constexpr Row kRows[] = {{0.1f, 0, 0.4f}, {0.2f, 0, 0.4f}, {0.5f, 0.3f, 0.7f},
+                             {0.8f, 0.6f, 1}, {1.3f, 0.6f, 1}, {2, 0.6f, 1}};
+    Menus::Click("Paint");
+    RunSeconds(1);
+    PaintPanelScript& panel = *Screens().paintPanelScript;
+    MaterialColorNameStruct& slot = Vehicle().materialColorArray[1];
+    for (const Row& row : kRows) {
+        const Color colour = HsbColor{0.6f, 0.5f, row.brightness}.ToColor();
+        slot.SetColor(colour);
+        panel.SetMaterialColoChosen(1);
+        float least = 10, most = -10;
+        for (int frame = 0; frame < 45; ++frame) {  // 0.75 s: two pulses, not yet the end.
+            RunFrames();
+            const float shown = HsbColor::From(Shown(1)).b;
+            least = std::min(least, shown), most = std::max(most, shown);
+        }
+        RunFrames(5);
+        EXPECT_NEAR(least, row.low, 0.005f) << row.brightness;
+        EXPECT_NEAR(most, row.high, 0.005f) << row.brightness;
+        EXPECT_EQ(Shown(1), colour) << row.brightness;
+    }
+}
+
 TEST_F(WorkshopTest, TheAboutScreenCopiesTheCreditsAndLogsALinkThatCannotOpen) {
     Menus::Click("Info");
     Menus::Click("CopyCredits");
