@@ -134,10 +134,11 @@ Routine PaintPanelScript::BlinkMaterialColorRoutine(std::shared_ptr<Material> ma
     needToFinishBlink = true;
 
     HsbColor pulsing = HsbColor::From(initialColor);
-    // The band that the brightness swings through. A colour brighter than full swings below full.
+    // The band that the brightness swings through is always its full width and never passes full
+    // brightness: a slot near full, or brighter than full, swings in the band just below it.
     float low = Clamp01(pulsing.b - kSwing);
     const float high = Clamp01(pulsing.b + kSwing);
-    if (high - low < kSwing - 0.001f && Approximately(high, 1)) low = high - 2 * kSwing;
+    if (high - low < 2 * kSwing - 0.001f && Approximately(high, 1)) low = high - 2 * kSwing;
     const float centre = low + kSwing;
     for (float elapsed = 0; elapsed < kSeconds; elapsed += Time::Delta()) {
         pulsing.b = centre + kSwing * std::sin(kRadiansPerSecond * elapsed);

@@ -94,9 +94,9 @@ TEST_F(WorkshopTest, ABlinkSwingsThroughItsBandAndEndsOnTheTrueColour) {
     struct Row {
         float brightness, low, high;
     };
-    // Above full brightness, the band lies below full.
-    constexpr Row kRows[] = {{0.1f, 0, 0.4f}, {0.2f, 0, 0.4f}, {0.5f, 0.3f, 0.7f},
-                             {0.8f, 0.6f, 1}, {1.3f, 0.6f, 1}, {2, 0.6f, 1}};
+    // Near full brightness and above it, the band lies just below full: no blink is over-bright.
+    constexpr Row kRows[] = {{0.1f, 0, 0.4f}, {0.2f, 0, 0.4f}, {0.5f, 0.3f, 0.7f}, {0.8f, 0.6f, 1},
+                             {0.9f, 0.6f, 1}, {1, 0.6f, 1},    {1.3f, 0.6f, 1},    {2, 0.6f, 1}};
     Menus::Click("Paint");
     RunSeconds(1);
     PaintPanelScript& panel = *Screens().paintPanelScript;
