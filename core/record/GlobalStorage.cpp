@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "presentation/styles/CameraEffectsScript.h"
 #include "screens/hud/HUDVersion.h"
 #include "services/games/GPG.h"
 #include "services/store/SteamManager.h"
@@ -78,7 +79,7 @@ std::shared_ptr<Global> Global::Load(bool) {
     if (!global) global = ReadRecord(globalBackupFileName);
     if (!global) return nullptr;
 
-    global->ResetInvalidValues();
+    global->ResetInvalidValues(game.cameraEffectsScript->VisualStyleCount());
     global->SetVehicleManagerInfoArrayFromSaveVehicleInfoArray();
     VehicleManager& vehicles = *game.vehicleManager;
     vehicles.ReapplyCurrentVehicleColors(vehicles.GetVehicleModelIndexInArray(game.CurrentVehicleModel));

@@ -9,9 +9,12 @@
 #include "core/Toast.h"
 #include "core/record/SaveText.h"
 #include "core/text/L.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/render/resources/Material.h"
+#include "presentation/music/MusicManager.h"
+#include "tests/support/AbsurdRecord.h"
 #include "tests/support/GameFixture.h"
 #include "vehicle/catalogue/VehicleManager.h"
 
@@ -136,6 +139,18 @@ TEST_F(SaveFilesTest, AReadableSaveWithImpossibleValuesStillStartsTheGame) {
     Global::Save(Game().global);
     EXPECT_EQ(Record().d, INT_MAX);
     EXPECT_EQ(Record().TotalTimePlayed, INT_MAX);
+}
+
+TEST_F(SaveFilesTest, AnAbsurdSaveGoesLiveWithANewPlayersValues) {
+    WriteBoth(AbsurdSave());
+    Launch();
+    EXPECT_EQ(PlainText(Record()), NewPlayersText());
+    RunFrames(3);
+    const AudioMixer& mixer = *Game().musicManager->masterAudioMixer;
+    EXPECT_EQ(mixer.Parameter("musicVol"), 0);
+    EXPECT_EQ(mixer.Parameter("soundsVol"), 0);
+    Global::Save(Game().global);
+    EXPECT_EQ(PlainText(*Global::Load()), NewPlayersText());
 }
 
 TEST_F(SaveFilesTest, ANewRecordTakesTheSystemLanguageExceptInTheStoreBuild) {

@@ -20,6 +20,7 @@
 #include "presentation/styles/CameraEffectsScript.h"
 #include "screens/settings/SettingsPanelScript.h"
 #include "screens/settings/graphics/GraphicsSettingsPanelScript.h"
+#include "tests/support/AbsurdRecord.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/UiAudit.h"
@@ -162,6 +163,25 @@ TEST_F(Settings, SteppersWrapOrStopAtTheirEnds) {
     Record().shadowQuality = ShadowQuality::Medium;
     EXPECT_THAT(ValuesAfter("Shadows", {1, 1, -1, -1}), ElementsAre("Ultra", "Off", "Ultra", "High"));
     EXPECT_THAT(ValuesAfter("TireSmoke", {1, 1, 1}), ElementsAre("Medium", "High", "Off"));
+}
+
+TEST_F(Settings, AnAbsurdSaveShowsOnlyValuesThatTheRowsCanReach) {
+    for (const char* file : {"s.ser", "sb.ser"})
+        Files::WriteAtomically(dataFolder.Path() + file, AbsurdSave());
+    OpenOnPhone();
+    const std::string styles = std::to_string(Game().cameraEffectsScript->VisualStyleCount());
+    const std::pair<const char*, std::string> shown[] = {{"Music", "100%"},
+                                                         {"Sound", "100%"},
+                                                         {"Resolution", "75%"},
+                                                         {"Antialiasing", "2X"},
+                                                         {"VisualStyle", "6/" + styles},
+                                                         {"Shadows", "Off"},
+                                                         {"TireSmoke", "Off"},
+                                                         {"CameraZoom", "15%"}};
+    for (const auto& [row, value] : shown) EXPECT_EQ(ValueOf(row), value) << row;
+    EXPECT_TRUE(Panel().PauseBottomLeftButton->chosen && Panel().OrientationAutoLandscapeButton->chosen &&
+                Panel().ControlsTouchButton->chosen && Panel().LanguageEnButton->chosen);
+    EXPECT_EQ(Game().canvasScaler->referenceResolution.x, 920);
 }
 
 TEST_F(Settings, APhoneScalesAndTurnsItsScreen) {
