@@ -203,6 +203,17 @@ TEST_F(Settings, APhoneScalesAndTurnsItsScreen) {
     EXPECT_EQ(Display::Size(), kPhoneScreen);
 }
 
+TEST_F(Settings, ACopyThatFailsSaysSoAndNothingElse) {
+    Open();  // Without video there is no clipboard.
+    Menus::Click("DebugMode");
+    Menus::Click("CopyLogs");
+    EXPECT_EQ(Toast::Message(), "e: Video subsystem must be initialized to set clipboard text");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Video subsystem must be initialized")));
+    Menus::Click("COPY TEXT KEYS");
+    EXPECT_TRUE(Logged("Could not copy to the clipboard: "));
+    EXPECT_FALSE(Logged("Copied lozalization keys to clipboard"));
+}
+
 TEST_F(Settings, ThePrivacyButtonAsksForThePolicy) {
     OpenOnPhone();
     Menus::Click("PrivacyPolicy");
@@ -223,14 +234,16 @@ TEST_F(Settings, KeysAloneChangeARowAndLeave) {
 }
 
 TEST_F(Settings, DebugModeShowsStatisticsSwitchesAndTheLog) {
-    Open();
+    Open({.video = Video::Offscreen});  // A clipboard needs video.
     EXPECT_FALSE(Panel().CopyLogsToClipboardButton->IsLive() || Game().DifficultySlider->IsLive());
     Menus::Click("DebugMode");
     Log::Info("a line to keep");
     Menus::Click("CopyLogs");
     EXPECT_THAT(Platform::Clipboard(), HasSubstr("a line to keep"));
+    EXPECT_EQ(Toast::Message(), "Copied logs to clipboard");
     Menus::Click("COPY TEXT KEYS");
     EXPECT_THAT(Platform::Clipboard(), HasSubstr("uiPostProcessing"));
+    EXPECT_TRUE(Logged("Copied lozalization keys to clipboard"));
     PlayerInput::Click(PointOn(*Game().DifficultySlider));
     RunSeconds(1);
     EXPECT_NEAR(Game().difficulty, 0.5f, 0.01f);
