@@ -1,3 +1,6 @@
+#include <ranges>
+#include <string_view>
+
 #include "core/GCtrl.h"
 #include "core/Toast.h"
 #include "core/record/Global.h"
@@ -19,6 +22,13 @@ namespace {
 
 std::vector<VehicleInfo>& Catalogue() { return GCtrl::instance->vehicleManager->vehicleInfoArray; }
 
+/// Both files, or a file and the cloud copy, may be newer alike; the player needs to read it only once.
+void ShowAppendOnce(const std::string& line, float timeWithFullAlpha) {
+    for (const auto shown : std::views::split(Toast::Message(), '\n'))
+        if (std::string_view(shown.begin(), shown.end()) == line) return;
+    Toast::ShowAppend(line, timeWithFullAlpha, false);
+}
+
 void TellSaveFailure(const std::string& message) {
     Log::Warning("{}", message);
     Toast::ShowAppend(message, 2, false);
@@ -31,7 +41,7 @@ void TellNewerVersion(bool onlyInDebug) {
     if (onlyInDebug && !GCtrl::instance->isDebug) return;
     // At start-up the texts wait for the record's language, which is just what could not be read.
     if (!L::initialized) L::init(GCtrl::instance->systemLanguage);
-    Toast::ShowAppend(L::errorLoadingSettingsAppVersion, 3, false);
+    ShowAppendOnce(L::errorLoadingSettingsAppVersion, 3);
 }
 
 void TellParseFailure(std::string_view cause) {

@@ -115,6 +115,13 @@ TEST_F(SaveFilesTest, TheBackupStandsInForABadMainFile) {
     EXPECT_EQ(Record().d, 5);
 }
 
+TEST_F(SaveFilesTest, TwoNewerFilesGiveOneNotice) {
+    WriteBoth(Global::EncDec("<Global><version>2</version></Global>", Global::shift, true));
+    Launch();
+    EXPECT_EQ(Screen(), ScreenType::FailedToLoadSettingsScreen);
+    EXPECT_EQ(Toast::Message(), L::errorLoadingSettingsAppVersion);
+}
+
 TEST_F(SaveFilesTest, UnreadableFilesStayUntouchedUntilThePlayerStartsOver) {
     WriteBoth("damaged");
     Launch();
