@@ -22,16 +22,17 @@ namespace {
 
 std::vector<VehicleInfo>& Catalogue() { return GCtrl::instance->vehicleManager->vehicleInfoArray; }
 
-/// Both files, or a file and the cloud copy, may be newer alike; the player needs to read it only once.
+/// Both files, or a file and the cloud copy, may be newer or fail alike: the player needs to read it once.
 void ShowAppendOnce(const std::string& line, float timeWithFullAlpha) {
     for (const auto shown : std::views::split(Toast::Message(), '\n'))
         if (std::string_view(shown.begin(), shown.end()) == line) return;
     Toast::ShowAppend(line, timeWithFullAlpha, false);
 }
 
+/// The log keeps the cause and the whole path; the player reads where, in their language.
 void TellSaveFailure(const std::string& message) {
     Log::Warning("{}", message);
-    Toast::ShowAppend(message, 2, false);
+    ShowAppendOnce(L::Fill(L::errorSavingPlaceholder, XMLParser::BriefDataFolder()), 2);
 }
 
 void TellNewerVersion(bool onlyInDebug) {

@@ -44,10 +44,14 @@ protected:
         for (const std::string& path : {mainPath, backupPath}) Files::WriteAtomically(path, bytes);
     }
 
-    void ExpectFailedSaveIsToldAndLosesNothing() {
+    /// Once for both files, in the player's language, and without the whole path.
+    void ExpectFailedSaveIsToldAndLosesNothing(Language language) {
+        L::init(language);
         Toast::Show("");
         EXPECT_FALSE(SaveWithDiamonds(2));
-        EXPECT_THAT(Toast::Message(), HasSubstr("Exception while saving settings to file: "));
+        const std::string folder = fs::path(dataFolder.Path()).parent_path().filename();
+        EXPECT_EQ(Toast::Message(), L::Fill(L::errorSavingPlaceholder, "…/" + folder));
+        EXPECT_TRUE(Logged("Exception while saving settings to file: Cannot "));
         EXPECT_EQ(DiamondsIn(Global::globalFileName), 1);
         EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), 1);
     }
@@ -179,7 +183,7 @@ TEST_F(SaveFilesTest, ADiskThatFillsUpHalfWayLosesNothing) {
     const rlimit halfASave{fs::file_size(mainPath) / 2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &halfASave);
-    ExpectFailedSaveIsToldAndLosesNothing();
+    ExpectFailedSaveIsToldAndLosesNothing(Language::DE);
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(SaveWithDiamonds(3));
 }
@@ -191,7 +195,7 @@ TEST_F(SaveFilesTest, AnUnwritableFolderLosesNothing) {
         fs::permissions(path, fs::perms{0555});
     const bool root = geteuid() == 0;  // Permissions do not bind it.
     if (root && seteuid(kNobody) != 0) GTEST_SKIP() << "Cannot give up root";
-    ExpectFailedSaveIsToldAndLosesNothing();
+    ExpectFailedSaveIsToldAndLosesNothing(Language::JA);
     EXPECT_TRUE(!root || seteuid(0) == 0);
     fs::permissions(dataFolder.Path(), fs::perms::owner_all);
 }
