@@ -162,6 +162,9 @@ TEST_F(SaveFilesTest, AnAbsurdSaveGoesLiveWithANewPlayersValues) {
     EXPECT_EQ(mixer.Parameter("soundsVol"), 0);
     Global::Save(Game().global);
     EXPECT_EQ(PlainText(*Global::Load()), NewPlayersText());
+    Menus::StartInfiniteRun();
+    RunSeconds(2);
+    EXPECT_EQ(Screen(), ScreenType::PlayScreen);
 }
 
 TEST_F(SaveFilesTest, ANewRecordTakesTheSystemLanguageExceptInTheStoreBuild) {
