@@ -63,7 +63,8 @@ std::string LogSaverAndSender::GetLogsAsString() const {
 
 void LogSaverAndSender::CopyLogsToClipboard() {
     try {
-        Platform::SetClipboard(GetLogsAsString());
+        if (std::string whyNot; !Platform::SetClipboard(GetLogsAsString(), &whyNot))
+            throw std::runtime_error(whyNot);
         Toast::Show("Copied logs to clipboard");
     } catch (const std::exception& e) {
         Toast::Show(std::string("e: ") + e.what());

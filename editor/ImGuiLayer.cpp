@@ -37,7 +37,8 @@ constexpr std::pair<ImGuiKey, SDL_Scancode> kKeys[] = {
 void ConnectPlatform(ImGuiIO& io) {
     io.IniFilename = nullptr;
     for (const auto& [key, scancode] : kKeys) io.KeyMap[key] = scancode;
-    io.SetClipboardTextFn = [](void*, const char* text) { Platform::SetClipboard(text); };
+    // A failure is logged; the panels have nothing better to do with it.
+    io.SetClipboardTextFn = [](void*, const char* text) { (void)Platform::SetClipboard(text); };
     io.GetClipboardTextFn = [](void*) {
         static std::string text;
         return (text = Platform::Clipboard()).c_str();

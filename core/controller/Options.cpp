@@ -72,8 +72,8 @@ void GCtrl::EnablePostProcessing() {
 }
 
 void GCtrl::PrintLocalizationText() {
-    Platform::SetClipboard(L::PrintAllStringNames());
-    Log::Info("Copied lozalization keys to clipboard");
+    // The clipboard logs its own failure.
+    if (Platform::SetClipboard(L::PrintAllStringNames())) Log::Info("Copied lozalization keys to clipboard");
 }
 
 void GCtrl::ChangeVehicleAutoacceleration() { hoverCarControlCustom3->ChangeAutoacceleration(); }

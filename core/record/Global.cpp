@@ -2,6 +2,11 @@
 #include "core/record/Global.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <span>
+#include <tuple>
+#include <type_traits>
 
 #include "core/EnumNames.h"
 #include "engine/base/Text.h"
@@ -15,14 +20,41 @@ constexpr bool Global::*kOwnedFlags[kVehicleModelCount] = {
     &Global::cyberB, &Global::renB, &Global::apexB, &Global::rangB, &Global::duskB,
 };
 
-template <class Value>
-void ResetOutside(Value& value, Value first, Value last, Value fallback) {
-    if (value < first || value > last) value = fallback;
+/// A field of `Owner` that the game can only store within [first, last]. A value outside, NaN included, is
+/// one that no correct writer produced.
+template <class Owner, class Value>
+struct Within {
+    Value Owner::*field;
+    Value first, last;
+
+    void Reset(Owner& owner, const Owner& defaults) const {
+        if (!(owner.*field >= first && owner.*field <= last)) owner.*field = defaults.*field;
+    }
+};
+
+template <class Owner, class Value>
+Within<Owner, Value> InRange(Value Owner::*field, std::type_identity_t<Value> first,
+                             std::type_identity_t<Value> last) {
+    return {field, first, last};
 }
 
-template <class Enum>
-void ResetPast(Enum& value, Enum last, Enum fallback) {
-    ResetOutside(value, Enum{}, last, fallback);
+/// A field that the game can only store as one of a few values.
+template <class Owner>
+struct Among {
+    int Owner::*field;
+    std::span<const int> values;
+
+    void Reset(Owner& owner, const Owner& defaults) const {
+        if (std::ranges::find(values, owner.*field) == values.end()) owner.*field = defaults.*field;
+    }
+};
+
+constexpr int kAntialiasingLevels[] = {0, 2, 4, 8};
+
+template <class Owner, class... Range>
+void ResetOutside(Owner& owner, const std::tuple<Range...>& ranges) {
+    const Owner defaults{};
+    std::apply([&](const Range&... range) { (range.Reset(owner, defaults), ...); }, ranges);
 }
 
 }  // namespace
@@ -42,25 +74,36 @@ std::string Global::EncDec(std::string_view input, int shift, bool enc) {
     return Text::Encode(characters);
 }
 
-void Global::ResetInvalidValues() {
-    const Global defaults;
-    ResetOutside(vehicleIndexChosen, 0, static_cast<int>(vehicleInfoArray.size()) - 1,
-                 defaults.vehicleIndexChosen);
-    ResetOutside(resolution, 50, 100, defaults.resolution);
-
-    ResetPast(pausePosition, ButtonPosition::TopRight, defaults.pausePosition);
-    ResetPast(shadowQuality, ShadowQuality::Ultra, defaults.shadowQuality);
-    ResetPast(tireSmokeQuality, TireSmokeQuality::High, defaults.tireSmokeQuality);
-    ResetPast(screenOrientation, Orientation::AutoLandscape, defaults.screenOrientation);
-    ResetPast(infiniteInitialDifficulty, InitialDifficulty::Extreme, defaults.infiniteInitialDifficulty);
-    ResetPast(controlsInput, ControlsInput::Tilt, defaults.controlsInput);
-    for (LeaderboardRecord& record : leaderboardRecordList) {
-        ResetPast(record.initialDifficulty, InitialDifficulty::Extreme, InitialDifficulty::Normal);
-        ResetPast(record.gameMode, InfinityMode::Zen, InfinityMode::Standart);
-    }
-
-    for (auto field : {&Global::musicVol, &Global::soundVol, &Global::cameraZoom, &Global::uiScale})
-        if (!std::isfinite(this->*field)) this->*field = defaults.*field;
+void Global::ResetInvalidValues(int visualStyleCount) {
+    using G = Global;
+    using Record = LeaderboardRecord;
+    const int vehicleCount = static_cast<int>(vehicleInfoArray.size());
+    // Every field that the game uses within a range, and what the game itself can store there.
+    ResetOutside(*this, std::tuple{
+                            InRange(&G::musicVol, 0, 1),
+                            InRange(&G::soundVol, 0, 1),
+                            InRange(&G::cameraZoom, 0, 1),
+                            InRange(&G::uiScale, 0, 1),
+                            InRange(&G::resolution, 50, 100),
+                            Among<G>{&G::antialiasing, kAntialiasingLevels},
+                            InRange(&G::visualStyleIndex, 0, visualStyleCount - 1),
+                            InRange(&G::vehicleIndexChosen, 0, vehicleCount - 1),
+                            InRange(&G::d, 0, INT_MAX),
+                            InRange(&G::language, Language::EN, Language::ESspain),
+                            InRange(&G::pausePosition, ButtonPosition::BottomLeft, ButtonPosition::TopRight),
+                            InRange(&G::shadowQuality, ShadowQuality::Off, ShadowQuality::Ultra),
+                            InRange(&G::tireSmokeQuality, TireSmokeQuality::Off, TireSmokeQuality::High),
+                            InRange(&G::screenOrientation, Orientation::Auto, Orientation::AutoLandscape),
+                            InRange(&G::infiniteInitialDifficulty, InitialDifficulty::Normal,
+                                    InitialDifficulty::Extreme),
+                            InRange(&G::controlsInput, ControlsInput::Touch, ControlsInput::Tilt),
+                        });
+    for (Record& record : leaderboardRecordList)
+        ResetOutside(record, std::tuple{
+                                 InRange(&Record::initialDifficulty, InitialDifficulty::Normal,
+                                         InitialDifficulty::Extreme),
+                                 InRange(&Record::gameMode, InfinityMode::Standart, InfinityMode::Zen),
+                             });
     std::erase_if(trackBestTimeLevels, [](const auto& best) { return !std::isfinite(best.second); });
 }
 

@@ -53,9 +53,10 @@ public:
     /// Throws when `input` is not UTF-8.
     static std::string EncDec(std::string_view input, int shift, bool enc);
 
-    /// The reader keeps what it finds. Before such a record goes live, this gives their defaults back to the
-    /// values that the game could not apply.
-    void ResetInvalidValues();
+    /// The reader keeps what it finds. Before such a record goes live, every field that the game uses within
+    /// a range takes its default when it lies outside what the game itself can store there. The styles are
+    /// counted with the lit default one.
+    void ResetInvalidValues(int visualStyleCount);
 
     /// The model's owned flag.
     bool& Owned(VehicleModel model);
@@ -90,7 +91,7 @@ public:
     std::string debugVersion;  ///< The build that created the record.
     int TotalTimePlayed = 0;   ///< Seconds of game time. Grows only when saving.
     int AmountOfGamesPlayed = 0;
-    int d = 0;  ///< The diamond balance.
+    int d = 0;  ///< The diamond balance, never below 0.
     std::vector<LeaderboardRecord> leaderboardRecordList;
     /// Seconds, by a level's id and the number of an InitialDifficulty.
     std::map<std::pair<std::string, int>, float> trackBestTimeLevels;

@@ -1,3 +1,6 @@
+#include <ranges>
+#include <string_view>
+
 #include "core/GCtrl.h"
 #include "core/Toast.h"
 #include "core/record/Global.h"
@@ -8,6 +11,7 @@
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
+#include "presentation/styles/CameraEffectsScript.h"
 #include "screens/hud/HUDVersion.h"
 #include "services/games/GPG.h"
 #include "services/store/SteamManager.h"
@@ -18,9 +22,17 @@ namespace {
 
 std::vector<VehicleInfo>& Catalogue() { return GCtrl::instance->vehicleManager->vehicleInfoArray; }
 
+/// Both files, or a file and the cloud copy, may be newer or fail alike: the player needs to read it once.
+void ShowAppendOnce(const std::string& line, float timeWithFullAlpha) {
+    for (const auto shown : std::views::split(Toast::Message(), '\n'))
+        if (std::string_view(shown.begin(), shown.end()) == line) return;
+    Toast::ShowAppend(line, timeWithFullAlpha, false);
+}
+
+/// The log keeps the cause and the whole path; the player reads where, in their language.
 void TellSaveFailure(const std::string& message) {
     Log::Warning("{}", message);
-    Toast::ShowAppend(message, 2, false);
+    ShowAppendOnce(L::Fill(L::errorSavingPlaceholder, XMLParser::BriefDataFolder()), 2);
 }
 
 void TellNewerVersion(bool onlyInDebug) {
@@ -30,7 +42,7 @@ void TellNewerVersion(bool onlyInDebug) {
     if (onlyInDebug && !GCtrl::instance->isDebug) return;
     // At start-up the texts wait for the record's language, which is just what could not be read.
     if (!L::initialized) L::init(GCtrl::instance->systemLanguage);
-    Toast::ShowAppend(L::errorLoadingSettingsAppVersion, 3, false);
+    ShowAppendOnce(L::errorLoadingSettingsAppVersion, 3);
 }
 
 void TellParseFailure(std::string_view cause) {
@@ -78,7 +90,7 @@ std::shared_ptr<Global> Global::Load(bool) {
     if (!global) global = ReadRecord(globalBackupFileName);
     if (!global) return nullptr;
 
-    global->ResetInvalidValues();
+    global->ResetInvalidValues(game.cameraEffectsScript->VisualStyleCount());
     global->SetVehicleManagerInfoArrayFromSaveVehicleInfoArray();
     VehicleManager& vehicles = *game.vehicleManager;
     vehicles.ReapplyCurrentVehicleColors(vehicles.GetVehicleModelIndexInArray(game.CurrentVehicleModel));

@@ -36,7 +36,7 @@
     KEY(rateGameToGetForFree) KEY(shadowQuality) KEY(tireSmokeQuality) KEY(qualityOff) KEY(qualityLow) \
     KEY(qualityMedium) KEY(qualityHigh) KEY(qualityUltra) KEY(uiSize) KEY(chapter) KEY(levelStr) \
     KEY(reward) KEY(time) KEY(previousBest) KEY(previousBestOverall) KEY(success) KEY(fail) KEY(infinite) \
-    KEY(track)
+    KEY(track) KEY(errorSavingPlaceholder)
 // clang-format on
 
 /// The game's texts in the chosen language, from assets/texts/: one field for each key, as in L::settings.

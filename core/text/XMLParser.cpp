@@ -1,5 +1,6 @@
 #include "core/text/XMLParser.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/text/Xml.h"
@@ -46,6 +47,27 @@ Document ReadXML(const std::string& fileName, bool isResource, bool isPersistent
 }
 
 std::string getPath(const std::string& fileName) { return Platform::DataFolder() + fileName; }
+
+std::string BriefDataFolder() {
+    const char* home = std::getenv("HOME");
+    return BriefFolder(Platform::DataFolder(), home ? home : "");
+}
+
+std::string BriefFolder(std::string_view folder, std::string_view home) {
+    const auto withoutEndSeparators = [](std::string_view path) {
+        while (path.size() > 1 && path.ends_with('/')) path.remove_suffix(1);
+        return path;
+    };
+    folder = withoutEndSeparators(folder);
+    home = withoutEndSeparators(home);
+    if (home.size() > 1 && folder.starts_with(home) &&
+        (folder.size() == home.size() || folder[home.size()] == '/'))
+        return "~" + std::string(folder.substr(home.size()));
+    const std::size_t lastSeparator = folder.find_last_of('/');
+    if (lastSeparator == std::string_view::npos || lastSeparator + 1 == folder.size())
+        return std::string(folder);
+    return "…/" + std::string(folder.substr(lastSeparator + 1));
+}
 
 bool FileExist(const std::string& fileName, bool isPersistentSource) {
     try {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pugi {
 class xml_document;
@@ -15,6 +16,11 @@ namespace vantoro::XMLParser {
 std::unique_ptr<pugi::xml_document> ReadXML(const std::string& fileName, bool isResource,
                                             bool isPersistentSource);
 std::string getPath(const std::string& fileName);
+/// The data folder as a player may be shown it: "~/.local/share/Quelmar/Vantoro" within the home folder, else
+/// its last part, as in "…/Vantoro".
+std::string BriefDataFolder();
+/// The same for any folder and home folder.
+std::string BriefFolder(std::string_view folder, std::string_view home);
 bool FileExist(const std::string& fileName, bool isPersistentSource);
 bool FileDelete(const std::string& fileName, bool isPersistentSource);
 

@@ -28,9 +28,6 @@ std::string UsersDataFolder(const EngineOptions& options) {
     return fmt::format("{}/{}/{}/", base, options.company, options.product);
 }
 
-/// Stands in for the desktop's while there is no video.
-std::string ownClipboard;
-
 }  // namespace
 
 bool IsPhone() { return Engine::Current().Options().phone; }
@@ -50,15 +47,17 @@ std::string Locale() {
     return locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
 }
 
-void SetClipboard(const std::string& text) {
-    if (!Window::Current().Native())
-        ownClipboard = text;
-    else if (SDL_SetClipboardText(text.c_str()) != 0)
-        Log::Warning("Could not copy to the clipboard: {}", SDL_GetError());
+bool SetClipboard(const std::string& text, std::string* whyNot) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    const std::string error = SDL_GetError();
+    Log::Warning("Could not copy to the clipboard: {}", error);
+    if (whyNot) *whyNot = error;
+    return false;
 }
 
 std::string Clipboard() {
-    return Window::Current().Native() ? Owned(SDL_GetClipboardText()).get() : ownClipboard;
+    // SDL answers an empty text, not null, also when it has no clipboard.
+    return Owned(SDL_GetClipboardText()).get();
 }
 
 bool OpenLink(const std::string& address) {

@@ -14,7 +14,11 @@ constexpr float kMuffledCutoff = 500;  // Hertz.
 constexpr float kChainFadeSeconds = 1;
 constexpr float kTriggerPitchSpread = 0.03f;
 
-float Decibels(float volume) { return 40 * std::log10(volume <= 0 ? 0.001f : volume); }
+/// Silence at 0 or less (and for NaN), full volume at 1 or more: a setting never raises a group above 0 dB.
+float Decibels(float volume) {
+    constexpr float kSilence = 0.001f;  // -120 dB.
+    return 40 * std::log10(volume > 0 ? std::min(volume, 1.f) : kSilence);
+}
 
 }  // namespace
 

@@ -25,7 +25,8 @@ public:
     void setMusicDisabled(float transitionTime);
     void setSoundsEnabled(bool enabled);
     void PlayTriggerSound();
-    /// A volume setting, 0 to 1, to the mixer's "musicVol" or "soundsVol".
+    /// A volume setting, 0 to 1, to the mixer's "musicVol" or "soundsVol": -120 dB to 0 dB. Values outside
+    /// count as the nearer end.
     void SetMusicVolume(float volume);
     void SetSoundsVolume(float volume);
     /// The source of the current music; null when there is none.

@@ -26,6 +26,8 @@ public:
     /// Wraps around at both ends.
     void IncrementArtStyleIndex(int step);
     int GetMaxArtStyleIndex() const { return ContourArtStylesListMaxIndex() + 1; }
+    /// With the default one.
+    int VisualStyleCount() const { return GetMaxArtStyleIndex() + 1; }
     int ContourArtStylesListMaxIndex() const { return static_cast<int>(ContourArtStylesList.size()) - 1; }
     bool IsDefaultVisualStyle() const;
     void CheckAndEnableIfNeedDepthTexture();

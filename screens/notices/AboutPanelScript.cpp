@@ -61,8 +61,7 @@ void AboutPanelScript::OpenPrivacyPolicyLink() {
 
 void AboutPanelScript::CopyAudioMusicToClipboardButtonTouched() const {
     Report("CopyAudioMusicToClipboardButtonTouched");
-    Platform::SetClipboard(musicCredits);
-    Toast::Show(L::copiedToClipboard);
+    if (Platform::SetClipboard(musicCredits)) Toast::Show(L::copiedToClipboard);
 }
 
 }  // namespace vantoro

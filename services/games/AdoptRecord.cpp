@@ -58,7 +58,7 @@ void ApplyPicture(GCtrl& game, int resolutionBefore) {
 
 void AdoptRecord(const std::shared_ptr<Global>& record) {
     GCtrl& game = *GCtrl::instance;
-    record->ResetInvalidValues();
+    record->ResetInvalidValues(game.cameraEffectsScript->VisualStyleCount());
     const std::shared_ptr<Global> before = std::exchange(game.global, record);
     // A run's time and reward are filed under the difficulty that it was started with.
     if (DuringRun(*game.screenCtrl)) record->infiniteInitialDifficulty = before->infiniteInitialDifficulty;

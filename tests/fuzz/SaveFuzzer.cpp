@@ -16,11 +16,14 @@ Global NewRecord() {
     return record;
 }
 
+constexpr int kVisualStyles = 8;
+
 bool FitToGoLive(const Global& record) {
     return record.vehicleIndexChosen >= 0 &&
-           record.vehicleIndexChosen < std::ssize(record.vehicleInfoArray) &&
-           std::isfinite(record.musicVol) && std::isfinite(record.cameraZoom) && record.thuB &&
-           Text::IsValid(record.debugVersion);
+           record.vehicleIndexChosen < std::ssize(record.vehicleInfoArray) && record.musicVol >= 0 &&
+           record.musicVol <= 1 && record.cameraZoom >= 0 && record.cameraZoom <= 1 &&
+           record.visualStyleIndex >= 0 && record.visualStyleIndex < kVisualStyles && record.d >= 0 &&
+           record.thuB && Text::IsValid(record.debugVersion);
 }
 
 void Read(std::string_view input) {
@@ -32,7 +35,7 @@ void Read(std::string_view input) {
     } catch (const std::runtime_error&) {
         return;
     }
-    record.ResetInvalidValues();
+    record.ResetInvalidValues(kVisualStyles);
     if (!FitToGoLive(record)) std::abort();
 }
 

@@ -6,6 +6,7 @@
 #include "core/record/SaveText.h"
 #include "core/text/L.h"
 #include "engine/assets/Image.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
@@ -13,12 +14,14 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/CanvasScaler.h"
 #include "presentation/camera/CameraRigController.h"
+#include "presentation/music/MusicManager.h"
 #include "services/ServiceScreen.h"
 #include "services/ads/GMA.h"
 #include "services/games/Achievements.h"
 #include "services/games/GPG.h"
 #include "services/games/local/PlayerProfile.h"
 #include "services/games/local/SavedGameStore.h"
+#include "tests/support/AbsurdRecord.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
@@ -242,6 +245,15 @@ TEST_F(GamesServiceTest, ACloudLoadIsRangeCheckedAndKeepsARunningRunsDifficulty)
     EXPECT_EQ(Game().canvasScaler->referenceResolution.x, 1520);
     Tap(Key::Escape);
     EXPECT_THAT(Files::Read(dataFolder.Path() + "analytics.jsonl"), testing::Not(HasSubstr("Camera zoom")));
+}
+
+TEST_F(GamesServiceTest, AnAbsurdCloudCopyGoesLiveWithANewPlayersValues) {
+    PutInCloud({.data = AbsurdSave()});
+    LoadFromCloud();
+    EXPECT_EQ(PlainText(Record()), NewPlayersText());
+    const AudioMixer& mixer = *Game().musicManager->masterAudioMixer;
+    EXPECT_EQ(mixer.Parameter("musicVol"), 0);
+    EXPECT_EQ(mixer.Parameter("soundsVol"), 0);
 }
 
 TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {

@@ -164,7 +164,8 @@ protected:
 
 TEST_P(MonkeyTest, NothingBreaksAndEveryScreenCanBeLeft) {
     const int seed = Setting("VANTORO_MONKEY_SEED", 1), frames = Setting("VANTORO_MONKEY_FRAMES", 30'000);
-    Launch({.phone = GetParam(), .seed = seed});
+    // With video, as a player has it: there is a clipboard for the copy buttons.
+    Launch({.video = Video::Offscreen, .phone = GetParam(), .seed = seed});
     Record().d = 100'000;
     Monkey monkey(seed);
     for (int round = 0; Time::FrameCount() < frames && !HasFailure(); ++round) {

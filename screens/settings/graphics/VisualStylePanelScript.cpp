@@ -16,7 +16,7 @@ void VisualStylePanelScript::Init() {
 void VisualStylePanelScript::SetStrings() { SetUpper(VisualStyleText, L::visualStyle); }
 
 void VisualStylePanelScript::Refresh() {
-    const int count = GCtrl::instance->cameraEffectsScript->GetMaxArtStyleIndex() + 1;
+    const int count = GCtrl::instance->cameraEffectsScript->VisualStyleCount();
     VisualStyleValueText->SetText(std::to_string(Record().visualStyleIndex + 1) + "/" +
                                   std::to_string(count));
 }

@@ -11,6 +11,7 @@ namespace {
 using LogSaverAndSenderTest = EngineFixture;
 
 TEST_F(LogSaverAndSenderTest, CollectsOnlyWhileActiveAndCopiesJson) {
+    Restart({.video = Video::Offscreen, .width = 16, .height = 16});  // A clipboard needs video.
     SceneObject& object = SceneObject::Create("Collector");
     auto& collector = object.Add<LogSaverAndSender>();
     Log::Info("too early");

@@ -9,9 +9,12 @@
 #include "core/Toast.h"
 #include "core/record/SaveText.h"
 #include "core/text/L.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/render/resources/Material.h"
+#include "presentation/music/MusicManager.h"
+#include "tests/support/AbsurdRecord.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "vehicle/catalogue/VehicleManager.h"
@@ -42,10 +45,14 @@ protected:
         for (const std::string& path : {mainPath, backupPath}) Files::WriteAtomically(path, bytes);
     }
 
-    void ExpectFailedSaveIsToldAndLosesNothing() {
+    /// Once for both files, in the player's language, and without the whole path.
+    void ExpectFailedSaveIsToldAndLosesNothing(Language language) {
+        L::init(language);
         Toast::Show("");
         EXPECT_FALSE(SaveWithDiamonds(2));
-        EXPECT_THAT(Toast::Message(), HasSubstr("Exception while saving settings to file: "));
+        const std::string folder = fs::path(dataFolder.Path()).parent_path().filename();
+        EXPECT_EQ(Toast::Message(), L::Fill(L::errorSavingPlaceholder, "…/" + folder));
+        EXPECT_TRUE(Logged("Exception while saving settings to file: Cannot "));
         EXPECT_EQ(DiamondsIn(Global::globalFileName), 1);
         EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), 1);
     }
@@ -113,6 +120,13 @@ TEST_F(SaveFilesTest, TheBackupStandsInForABadMainFile) {
     EXPECT_EQ(Record().d, 5);
 }
 
+TEST_F(SaveFilesTest, TwoNewerFilesGiveOneNotice) {
+    WriteBoth(Global::EncDec("<Global><version>2</version></Global>", Global::shift, true));
+    Launch();
+    EXPECT_EQ(Screen(), ScreenType::FailedToLoadSettingsScreen);
+    EXPECT_EQ(Toast::Message(), L::errorLoadingSettingsAppVersion);
+}
+
 TEST_F(SaveFilesTest, UnreadableFilesStayUntouchedUntilThePlayerStartsOver) {
     WriteBoth("damaged");
     Launch();
@@ -137,6 +151,21 @@ TEST_F(SaveFilesTest, AReadableSaveWithImpossibleValuesStillStartsTheGame) {
     Global::Save(Game().global);
     EXPECT_EQ(Record().d, INT_MAX);
     EXPECT_EQ(Record().TotalTimePlayed, INT_MAX);
+}
+
+TEST_F(SaveFilesTest, AnAbsurdSaveGoesLiveWithANewPlayersValues) {
+    WriteBoth(AbsurdSave());
+    Launch();
+    EXPECT_EQ(PlainText(Record()), NewPlayersText());
+    RunFrames(3);
+    const AudioMixer& mixer = *Game().musicManager->masterAudioMixer;
+    EXPECT_EQ(mixer.Parameter("musicVol"), 0);
+    EXPECT_EQ(mixer.Parameter("soundsVol"), 0);
+    Global::Save(Game().global);
+    EXPECT_EQ(PlainText(*Global::Load()), NewPlayersText());
+    Menus::StartInfiniteRun();
+    RunSeconds(2);
+    EXPECT_EQ(Screen(), ScreenType::PlayScreen);
 }
 
 TEST_F(SaveFilesTest, ANewRecordTakesTheSystemLanguageExceptInTheStoreBuild) {
@@ -181,7 +210,7 @@ TEST_F(SaveFilesTest, ADiskThatFillsUpHalfWayLosesNothing) {
     const rlimit halfASave{fs::file_size(mainPath) / 2, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &halfASave);
-    ExpectFailedSaveIsToldAndLosesNothing();
+    ExpectFailedSaveIsToldAndLosesNothing(Language::DE);
     setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_TRUE(SaveWithDiamonds(3));
 }
@@ -193,7 +222,7 @@ TEST_F(SaveFilesTest, AnUnwritableFolderLosesNothing) {
         fs::permissions(path, fs::perms{0555});
     const bool root = geteuid() == 0;  // Permissions do not bind it.
     if (root && seteuid(kNobody) != 0) GTEST_SKIP() << "Cannot give up root";
-    ExpectFailedSaveIsToldAndLosesNothing();
+    ExpectFailedSaveIsToldAndLosesNothing(Language::JA);
     EXPECT_TRUE(!root || seteuid(0) == 0);
     fs::permissions(dataFolder.Path(), fs::perms::owner_all);
 }

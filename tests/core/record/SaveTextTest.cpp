@@ -10,8 +10,10 @@ namespace vantoro {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using SaveTextTest = EngineFixture;
 
+constexpr int kVisualStyles = 8;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kGrey{0.5f, 0.5f, 0.5f};
 constexpr char kMandatory[] =
     "<version>1</version><language>EN</language>"
@@ -159,22 +161,41 @@ TEST_F(SaveTextTest, RefusesATextCutAnywhere) {
     }
 }
 
-TEST_F(SaveTextTest, ValuesThatCannotBeAppliedTakeTheirDefaults) {
+TEST_F(SaveTextTest, ValuesThatTheGameCannotStoreTakeTheirDefaults) {
     Global record = ReadXml(SaveWith(
-        "<vehicleIndexChosen>2</vehicleIndexChosen><resolution>99999</resolution><pausePosition>4</"
-        "pausePosition>"
-        "<shadowQuality>5</shadowQuality><tireSmokeQuality>3</tireSmokeQuality><controlsInput>-1</"
-        "controlsInput>"
-        "<screenOrientation>7</screenOrientation><infiniteInitialDifficulty>3</infiniteInitialDifficulty>"
-        "<soundVol>NaN</soundVol><musicVol>Infinity</musicVol><cameraZoom>-1e99</cameraZoom><uiScale>NaN</"
+        "<vehicleIndexChosen>2</vehicleIndexChosen><resolution>2147483647</resolution>"
+        "<antialiasing>3</antialiasing><visualStyleIndex>8</visualStyleIndex><d>-1</d>"
+        "<pausePosition>4</pausePosition><shadowQuality>5</shadowQuality><tireSmokeQuality>3</"
+        "tireSmokeQuality>"
+        "<controlsInput>-1</controlsInput><screenOrientation>7</screenOrientation>"
+        "<infiniteInitialDifficulty>3</infiniteInitialDifficulty>"
+        "<soundVol>NaN</soundVol><musicVol>10</musicVol><cameraZoom>-1e30</cameraZoom><uiScale>1.001</"
         "uiScale>"
+        "<leaderboardRecordList><record><date>1</date><distance>5</distance><difficulty>3</difficulty>"
+        "<mode>-1</mode></record></leaderboardRecordList>"
         "<trackBestTimeLevels><p><k1>a</k1><k2>0</k2><v>NaN</v></p></trackBestTimeLevels>"));
-    record.ResetInvalidValues();
-    EXPECT_EQ(XmlOf(record), XmlOf(NewRecord()));
+    record.ResetInvalidValues(kVisualStyles);
+    Global expected = NewRecord();
+    expected.leaderboardRecordList = {{1, 5}};
+    EXPECT_EQ(XmlOf(record), XmlOf(expected));
+}
 
+TEST_F(SaveTextTest, EveryValueThatTheGameCanStoreStays) {
     Global valid = ReadXml(kEveryElement);
-    valid.ResetInvalidValues();
-    EXPECT_EQ(XmlOf(valid), kEveryElement);
+    valid.ResetInvalidValues(kVisualStyles);
+    std::string expected = kEveryElement;
+    expected.replace(expected.find("<d>-4</d>"), 9, "<d>0</d>");  // A balance never falls below 0.
+    EXPECT_EQ(XmlOf(valid), expected);
+
+    for (const char* element :
+         {"<resolution>50</resolution>", "<resolution>100</resolution>", "<antialiasing>0</antialiasing>",
+          "<visualStyleIndex>0</visualStyleIndex>", "<visualStyleIndex>7</visualStyleIndex>",
+          "<d>2147483647</d>", "<screenOrientation>0</screenOrientation>", "<musicVol>1.000</musicVol>",
+          "<soundVol>0.000</soundVol>", "<cameraZoom>1.000</cameraZoom>", "<uiScale>0.000</uiScale>"}) {
+        Global record = ReadXml(SaveWith(element));
+        record.ResetInvalidValues(kVisualStyles);
+        EXPECT_THAT(XmlOf(record), HasSubstr(element));
+    }
 }
 
 TEST_F(SaveTextTest, KeepsOnlyTheBestDistanceOfEachPeriod) {

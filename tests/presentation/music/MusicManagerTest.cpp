@@ -1,5 +1,7 @@
 #include "presentation/music/MusicManager.h"
 
+#include <limits>
+
 #include "core/GCtrl.h"
 #include "scenes/MainScene.h"
 #include "tests/support/EngineFixture.h"
@@ -85,6 +87,25 @@ TEST_F(Jukebox, VolumesAndMufflingReachOnlyTheirOwnSounds) {
     music->SetSoundsVolume(0);
     EXPECT_LT(Heard(kClickNote, 0.2f), 1e-4f);
     EXPECT_FLOAT_EQ(music->masterAudioMixer->Parameter("soundsVol"), -120);
+}
+
+TEST_F(Jukebox, NoVolumeSettingRaisesAGroupAboveFullVolume) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kHuge = 1e30f;
+    for (auto [volume, decibels] : {std::pair{10.f, 0.f},
+                                    {kHuge, 0.f},
+                                    {1.f, 0.f},
+                                    {0.5f, -12.041f},
+                                    {0.f, -120.f},
+                                    {-kHuge, -120.f},
+                                    {kNaN, -120.f}}) {
+        music->SetMusicVolume(volume);
+        music->SetSoundsVolume(volume);
+        EXPECT_NEAR(music->masterAudioMixer->Parameter("musicVol"), decibels, 0.001f) << volume;
+        EXPECT_NEAR(music->masterAudioMixer->Parameter("soundsVol"), decibels, 0.001f) << volume;
+    }
+    music->setMusic(Music::Game, 0);
+    music->SetMusicVolume(10);
+    EXPECT_NEAR(Heard(kGameNote, 0.2f), 0.5f, 0.01f);
 }
 
 TEST_F(Jukebox, DisabledMusicStaysOff) {

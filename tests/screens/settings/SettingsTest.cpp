@@ -20,6 +20,7 @@
 #include "presentation/styles/CameraEffectsScript.h"
 #include "screens/settings/SettingsPanelScript.h"
 #include "screens/settings/graphics/GraphicsSettingsPanelScript.h"
+#include "tests/support/AbsurdRecord.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/UiAudit.h"
@@ -164,6 +165,25 @@ TEST_F(Settings, SteppersWrapOrStopAtTheirEnds) {
     EXPECT_THAT(ValuesAfter("TireSmoke", {1, 1, 1}), ElementsAre("Medium", "High", "Off"));
 }
 
+TEST_F(Settings, AnAbsurdSaveShowsOnlyValuesThatTheRowsCanReach) {
+    for (const char* file : {"s.ser", "sb.ser"})
+        Files::WriteAtomically(dataFolder.Path() + file, AbsurdSave());
+    OpenOnPhone();
+    const std::string styles = std::to_string(Game().cameraEffectsScript->VisualStyleCount());
+    const std::pair<const char*, std::string> shown[] = {{"Music", "100%"},
+                                                         {"Sound", "100%"},
+                                                         {"Resolution", "75%"},
+                                                         {"Antialiasing", "2X"},
+                                                         {"VisualStyle", "6/" + styles},
+                                                         {"Shadows", "Off"},
+                                                         {"TireSmoke", "Off"},
+                                                         {"CameraZoom", "15%"}};
+    for (const auto& [row, value] : shown) EXPECT_EQ(ValueOf(row), value) << row;
+    EXPECT_TRUE(Panel().PauseBottomLeftButton->chosen && Panel().OrientationAutoLandscapeButton->chosen &&
+                Panel().ControlsTouchButton->chosen && Panel().LanguageEnButton->chosen);
+    EXPECT_EQ(Game().canvasScaler->referenceResolution.x, 920);
+}
+
 TEST_F(Settings, APhoneScalesAndTurnsItsScreen) {
     OpenOnPhone();
     EXPECT_EQ(Display::Size(), (PixelSize{1170, 540}));
@@ -181,6 +201,17 @@ TEST_F(Settings, APhoneScalesAndTurnsItsScreen) {
     Step("Resolution", 10);
     Menus::Click("AutoLandscape");
     EXPECT_EQ(Display::Size(), kPhoneScreen);
+}
+
+TEST_F(Settings, ACopyThatFailsSaysSoAndNothingElse) {
+    Open();  // Without video there is no clipboard.
+    Menus::Click("DebugMode");
+    Menus::Click("CopyLogs");
+    EXPECT_EQ(Toast::Message(), "e: Video subsystem must be initialized to set clipboard text");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Video subsystem must be initialized")));
+    Menus::Click("COPY TEXT KEYS");
+    EXPECT_TRUE(Logged("Could not copy to the clipboard: "));
+    EXPECT_FALSE(Logged("Copied lozalization keys to clipboard"));
 }
 
 TEST_F(Settings, ThePrivacyButtonAsksForThePolicy) {
@@ -203,14 +234,16 @@ TEST_F(Settings, KeysAloneChangeARowAndLeave) {
 }
 
 TEST_F(Settings, DebugModeShowsStatisticsSwitchesAndTheLog) {
-    Open();
+    Open({.video = Video::Offscreen});  // A clipboard needs video.
     EXPECT_FALSE(Panel().CopyLogsToClipboardButton->IsLive() || Game().DifficultySlider->IsLive());
     Menus::Click("DebugMode");
     Log::Info("a line to keep");
     Menus::Click("CopyLogs");
     EXPECT_THAT(Platform::Clipboard(), HasSubstr("a line to keep"));
+    EXPECT_EQ(Toast::Message(), "Copied logs to clipboard");
     Menus::Click("COPY TEXT KEYS");
     EXPECT_THAT(Platform::Clipboard(), HasSubstr("uiPostProcessing"));
+    EXPECT_TRUE(Logged("Copied lozalization keys to clipboard"));
     PlayerInput::Click(PointOn(*Game().DifficultySlider));
     RunSeconds(1);
     EXPECT_NEAR(Game().difficulty, 0.5f, 0.01f);

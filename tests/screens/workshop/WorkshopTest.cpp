@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Toast.h"
+#include "core/text/L.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/resources/Material.h"
 #include "engine/ui/Label.h"
@@ -119,9 +120,11 @@ TEST_F(WorkshopTest, ABlinkSwingsThroughItsBandAndEndsOnTheTrueColour) {
 }
 
 TEST_F(WorkshopTest, TheAboutScreenCopiesTheCreditsAndLogsALinkThatCannotOpen) {
+    Launch({.video = Video::Offscreen});  // A clipboard needs video.
     Menus::Click("Info");
     Menus::Click("CopyCredits");
     EXPECT_THAT(Platform::Clipboard(), testing::HasSubstr("Vantoro contributors"));
+    EXPECT_EQ(Toast::Message(), L::copiedToClipboard);
     Menus::Click("quelmar");
     EXPECT_TRUE(Logged("Could not open https://quelmar.example"));
     EXPECT_THROW(Menus::Click("Rate"), std::runtime_error);
