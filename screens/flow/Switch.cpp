@@ -45,6 +45,7 @@ void ScreenCtrl::Init(ScreenType screenInit) {
     if (instance && instance != this) return GetObject().Destroy();
     instance = this;
     GetObject().KeepAcrossScenes();
+    Input::ForgetEarlierInput();  // Given while the game was loading, it was not meant for the main menu.
     InitButtons();
     SetDiamondsButtonRewardText();
     for (const auto& decoration : diamondsButtonRewardObjects) decoration->SetActive(!GCtrl::instance->ispc);
