@@ -104,6 +104,23 @@ TEST_F(OutcomeTest, TapsReachTheResultOnlyOnceItIsSeen) {
     EXPECT_FALSE(TrackResult().reviveButton->IsLive());
 }
 
+TEST_F(OutcomeTest, ANewBestReadsAsTheDistanceThatSetIt) {
+    Launch();
+    for (const auto& [metres, shown] :
+         {std::pair{225.6f, "0.23 KM"}, {1005.2f, "1.01 KM"}, {1004.9f, "1.00 KM"}}) {
+        Menus::StartInfiniteRun();
+        Drive(1);
+        Game().distanceTravelled = metres;
+        Screens().TriggerLostEvent(Circling);
+        RunSeconds(5);
+        for (const auto& figure : {InfiniteResult().distanceValueText, InfiniteResult().bestTodayValueText,
+                                   InfiniteResult().bestOverallValueText})
+            EXPECT_EQ(figure->Text(), shown) << metres;
+        Record().leaderboardRecordList.clear();
+        Menus::Click(InfiniteResult().homeButton);
+    }
+}
+
 TEST_F(OutcomeTest, ARevivalGoesOnFromBeforeTheCheckpointAndIsOfferedOnce) {
     LaunchPhone();
     Menus::StartLevel(0);
