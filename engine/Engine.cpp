@@ -26,17 +26,27 @@ namespace {
 
 Engine* current = nullptr;
 
-/// Whether the event sends the program to the background or brings it back. Closing the window counts as
-/// leaving, so that there is a last chance to save.
-std::optional<bool> BackgroundChange(const SDL_Event& event) {
-    const int windowEvent = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
-    if (event.type == SDL_QUIT || event.type == SDL_APP_WILLENTERBACKGROUND ||
-        windowEvent == SDL_WINDOWEVENT_MINIMIZED)
-        return true;
-    if (event.type == SDL_APP_DIDENTERFOREGROUND || windowEvent == SDL_WINDOWEVENT_RESTORED ||
-        windowEvent == SDL_WINDOWEVENT_MAXIMIZED || windowEvent == SDL_WINDOWEVENT_FOCUS_GAINED)
-        return false;
-    return std::nullopt;
+/// What the event says of whether the player can see the window and has its keyboard. Closing the window
+/// counts as hiding it, so that there is a last chance to save.
+void FollowWindow(const SDL_Event& event, bool& shown, bool& focused) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_WILLENTERBACKGROUND: shown = false; return;
+        case SDL_APP_DIDENTERFOREGROUND: shown = true; return;
+        case SDL_WINDOWEVENT: break;
+        default: return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: shown = false; return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: shown = true; return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; return;
+        // Giving it the keyboard also brings a window up from wherever it was.
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = shown = true; return;
+        default: return;
+    }
 }
 
 /// When the display is lost, its library says so and calls exit() in the middle of a frame. Statics must not
@@ -130,8 +140,10 @@ void Engine::PumpEvents() {
     for (const auto& system : systems) system->BeforeEvents();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Quit();
-        if (const auto background = BackgroundChange(event); background && *background != inBackground) {
-            inBackground = *background;
+        FollowWindow(event, windowShown, windowFocused);
+        // A game that is not in front stops, as another window has the player's eyes or keys.
+        if (const bool background = !windowShown || !windowFocused; background != inBackground) {
+            inBackground = background;
             Scene::RaiseApplicationPause(inBackground);
         }
         window->OnEvent(event);

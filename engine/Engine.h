@@ -44,6 +44,7 @@ public:
 
     void Quit() { quitting = true; }
     bool Quitting() const { return quitting; }
+    /// While the window is minimised, hidden or without the keyboard, or the phone shows another app.
     bool InBackground() const { return inBackground; }
     const EngineOptions& Options() const { return options; }
     /// For a program's own additions to the frame. It runs after the engine's systems.
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<Window> window;
     std::vector<std::unique_ptr<System>> systems;
     bool quitting = false, inBackground = false;
+    bool windowShown = true, windowFocused = true;  // Until the platform says otherwise.
 };
 
 }  // namespace vantoro

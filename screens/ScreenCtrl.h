@@ -136,6 +136,7 @@ private:
     void ChooseMusic();
     ScreenType BackTarget() const;
     bool BackPressed() const;
+    bool ResultStillUnseen() const;
 
     void UpdateMainMenu();
     void WakeMainMenu();

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/System.h"
 #include "engine/assets/Data.h"
@@ -30,10 +31,9 @@ public:
     void OnEvent(const SDL_Event& event) override { waiting.push_back(event); }
 
     void AfterEvents() override {
-        keys.BeginFrame();
-        pointers.BeginFrame();
-        gamepads.buttons.BeginFrame();
+        BeginFrame();
         TakeWaitingEvents();
+        if (std::exchange(forgetting, false)) Absorb();
         for (KeyAxis& axis : axes) axis.Advance(Time::Delta());
         ActionDocument::PollAll();
     }
@@ -44,7 +44,28 @@ public:
     Accelerometer accelerometer;
     std::vector<KeyAxis> axes;
 
+    /// Events that come in the next frame were given during this one.
+    void Forget() {
+        Absorb();
+        forgetting = true;
+    }
+
 private:
+    void BeginFrame() {
+        keys.BeginFrame();
+        pointers.BeginFrame();
+        gamepads.buttons.BeginFrame();
+    }
+
+    /// Takes every waiting event into the devices' state, and then reports no change.
+    void Absorb() {
+        do {
+            BeginFrame();
+            TakeWaitingEvents();  // After a new frame's beginning, it takes at least one.
+        } while (!waiting.empty());
+        BeginFrame();
+    }
+
     /// Stops at the first event that must wait, so that their order is kept.
     void TakeWaitingEvents() {
         auto next = waiting.begin();
@@ -69,9 +90,10 @@ private:
     }
 
     std::vector<SDL_Event> waiting;
+    bool forgetting = false;
 };
 
-const InputSystem& Devices() {
+InputSystem& Devices() {
     if (!InputSystem::current) throw std::logic_error("Input is read without an engine");
     return *InputSystem::current;
 }
@@ -109,6 +131,8 @@ bool Pressed(GamepadButton button) { return Devices().gamepads.buttons.Pressed(b
 bool Released(GamepadButton button) { return Devices().gamepads.buttons.Released(button); }
 Vec2 LeftStick() { return Devices().gamepads.Stick(0); }
 Vec2 RightStick() { return Devices().gamepads.Stick(1); }
+
+void ForgetEarlierInput() { Devices().Forget(); }
 
 float Axis(std::string_view name) {
     for (const KeyAxis& axis : Devices().axes)

@@ -72,6 +72,10 @@ bool Released(GamepadButton button);
 Vec2 LeftStick();
 Vec2 RightStick();
 
+/// What has been given until the end of this frame reaches nobody: whatever is held stays held, but no press
+/// or release of it is reported, in this frame or later.
+void ForgetEarlierInput();
+
 /// An axis of assets/input.json, -1 to 1. Throws for a name that is not there.
 float Axis(std::string_view name);
 

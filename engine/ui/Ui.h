@@ -7,6 +7,7 @@
 
 namespace vantoro {
 
+class SceneObject;
 class Selectable;
 class System;
 class UiRect;
@@ -24,6 +25,9 @@ std::unique_ptr<System> MakeSystem();
 UiRect* HitTest(Vec2 screenPoint);
 /// Lays everything out now, and returns the active rectangles from back to front.
 const std::vector<UiRect*>& Layout();
+
+/// Whether this object's rectangle shows, but is still fading in, too faint to have been seen.
+bool IsAppearing(const SceneObject& object);
 
 /// The control that has the focus, or null. See also Selectable::Select.
 Selectable* Selected();

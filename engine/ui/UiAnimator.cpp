@@ -5,6 +5,11 @@
 #include "engine/base/Time.h"
 
 namespace vantoro {
+namespace {
+
+constexpr float kSeen = 0.25f;  // Of the full opacity.
+
+}  // namespace
 
 int UiAnimator::TriggerId(std::string_view name) {
     return static_cast<int>(std::hash<std::string_view>{}(name));
@@ -40,7 +45,9 @@ void UiAnimator::Adjust(Placement& placement) {
     const float scale = Lerp(1.f, playing.scale, strength);
     placement.shift += (placement.area.Centre() * (1 - scale) + playing.offset * strength) * placement.zoom;
     placement.zoom *= scale;
-    placement.fade *= Lerp(1.f, playing.alpha, strength);
+    const float fade = Lerp(1.f, playing.alpha, strength);
+    placement.fade *= fade;
+    placement.appearing |= fade < kSeen;
 }
 
 }  // namespace vantoro

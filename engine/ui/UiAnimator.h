@@ -16,7 +16,8 @@ struct UiMotion {
     float hold = 0;  ///< Seconds in the pose before the easing begins.
 };
 
-/// Plays short motions on a rectangle and its descendants. They move the picture, never the layout.
+/// Plays short motions on a rectangle and its descendants. They move the picture, never the layout. While a
+/// motion leaves them too faint to be seen, they take no input.
 class UiAnimator : public UiElement {
 public:
     static int TriggerId(std::string_view name);

@@ -20,6 +20,8 @@ struct Placement {
     float alpha = 1;
     bool interactable = true, blocksPointer = true;
     bool modal = false, behindModal = false;
+    /// Still fading in, too faint to have been seen: it takes neither the pointer nor the focus.
+    bool appearing = false;
     const Canvas* canvas = nullptr;
     ScrollView* scrollView = nullptr;
     /// Animation, which moves only the picture: a point p is drawn at p * zoom + shift.

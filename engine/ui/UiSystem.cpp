@@ -72,6 +72,13 @@ UiRect* Ui::HitTest(Vec2 screenPoint) {
     return UiSystem::Current().tree.RectAt(screenPoint);
 }
 
+bool Ui::IsAppearing(const SceneObject& object) {
+    const auto* rect = object.Get<UiRect>();
+    if (!rect || !object.ActiveInScene()) return false;
+    Layout();
+    return rect->placement.appearing;
+}
+
 Selectable* Ui::Selected() { return UiSystem::Current().focus.Selected(); }
 
 void Ui::ClearSelection() { UiSystem::Current().focus.Select(nullptr); }

@@ -11,6 +11,7 @@ namespace {
 using namespace Widgets;
 
 constexpr float kPanelWidth = 800, kRowHeight = 42;
+constexpr float kEvenButtonWidth = 220;
 
 /// It holds back until the crash has been seen.
 UiRect& ResultScreen(UiRect& parent, std::string name) {
@@ -123,9 +124,10 @@ void BuildTrackResult(UiRect& parent, ScreenCtrl& screens) {
     script.homeButton = TextButton(buttons, "Home", "home");
     script.playAgainButton = TextButton(buttons, "PlayAgain", "restart");
     script.menuButton = TextButton(buttons, "Menu", "menu");
+    // As wide as their words, which differ too much between languages for equal shares.
     for (const auto& button :
          {script.continueButton, script.homeButton, script.playAgainButton, script.menuButton})
-        button->Rect().Grow();
+        button->Rect().minSize.x = kEvenButtonWidth;
 }
 
 }  // namespace vantoro

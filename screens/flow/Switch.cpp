@@ -33,7 +33,8 @@ SceneObject& OpenOnCanvas(const Template& panel) {
 
 Routine SelectAfter(Wait wait, Ref<Button> button) {
     co_await wait;
-    if (!button || !button->IsUsable()) co_return;  // The player has moved on already.
+    // The player has moved on already. A button still fading in takes the focus as it comes into sight.
+    if (!button || !(button->IsUsable() || button->IsAppearing())) co_return;
     Ui::ClearSelection();
     button->Select();
 }
@@ -44,6 +45,7 @@ void ScreenCtrl::Init(ScreenType screenInit) {
     if (instance && instance != this) return GetObject().Destroy();
     instance = this;
     GetObject().KeepAcrossScenes();
+    Input::ForgetEarlierInput();  // Given while the game was loading, it was not meant for the main menu.
     InitButtons();
     SetDiamondsButtonRewardText();
     for (const auto& decoration : diamondsButtonRewardObjects) decoration->SetActive(!GCtrl::instance->ispc);
@@ -142,9 +144,9 @@ void ScreenCtrl::OnUpdate(float deltaTime) {
     UpdateDelayedLoss(deltaTime);
     if (ServiceScreen::Showing())
         RestartIdleTime();  // It takes all input, and the menu must still be there when it closes.
-    else if (BackPressed())
-        BackButtonTouched();
-    else if (currentScreen == MainMenuScreen)
+    else if (BackPressed()) {
+        if (!ResultStillUnseen()) BackButtonTouched();
+    } else if (currentScreen == MainMenuScreen)
         UpdateMainMenu();
     else if (currentScreen == TutorialScreen)
         UpdateTutorial();
@@ -152,6 +154,13 @@ void ScreenCtrl::OnUpdate(float deltaTime) {
 
 bool ScreenCtrl::BackPressed() const {
     return Input::Pressed(Key::Escape) || GCtrl::instance->vehicleControls->UI().Cancel().Triggered();
+}
+
+/// Back ends the run on a result screen, so like the screen's buttons it waits until the screen can be seen.
+bool ScreenCtrl::ResultStillUnseen() const {
+    if (currentScreen == InfiniteDefeatScreen) return Ui::IsAppearing(defeatPanelScript->GetObject());
+    if (currentScreen == TrackSuccessFailScreen) return Ui::IsAppearing(trackSuccessFailPanel->GetObject());
+    return false;
 }
 
 void ScreenCtrl::BackButtonTouched() {

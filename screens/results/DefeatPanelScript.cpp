@@ -1,5 +1,9 @@
 #include "screens/results/DefeatPanelScript.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "core/GCtrl.h"
 #include "core/record/Global.h"
 #include "core/record/LeaderboardUtility.h"
@@ -13,14 +17,17 @@ namespace {
 
 std::string Written(const ScoreCount& count, double share) {
     const double number = count.initialNumber + (count.value - count.initialNumber) * share;
-    // A large balance has more digits than a float.
-    const std::string digits = count.decimals == 0 ? std::to_string(std::llround(number))
-                                                   : Text::Fixed(static_cast<float>(number), count.decimals);
+    // A large balance has more digits than a float. Counting the decimals' steps before leaving the unit
+    // keeps a half exact: 225 m is 22.5 hundredths of a kilometre, while 0.225 lies just below its half.
+    const double steps = std::pow(10.0, count.decimals);
+    const double rounded = std::round(number * steps / count.unit) / steps + 0.0;
+    const std::string digits = count.decimals == 0 ? std::to_string(std::llround(rounded))
+                                                   : fmt::format("{:.{}f}", rounded, count.decimals);
     return count.beginText + digits + count.endText;
 }
 
 ScoreCount Kilometres(float metres) {
-    return {.value = metres / 1000, .decimals = 2, .endText = " " + Text::Upper(L::kmShort)};
+    return {.value = metres, .decimals = 2, .unit = 1000, .endText = " " + Text::Upper(L::kmShort)};
 }
 
 int Payout(const GCtrl& game) {

@@ -14,6 +14,8 @@ class Label;
 struct ScoreCount {
     double initialNumber = 0, value = 0;
     int decimals = 0;
+    /// It is written divided by this, so that whole metres written as kilometres round as decimals do.
+    double unit = 1;
     std::string beginText, endText;
 };
 

@@ -56,6 +56,8 @@ void OpenMainScene(bool store) {
 void Click(const Ref<Button>& button) {
     if (!button->IsLive())
         throw std::runtime_error("The button " + button->GetObject().name + " is not showing");
+    // A player waits for a screen that is fading in.
+    for (int frame = 0; frame < 120 && button->IsAppearing(); ++frame) PlayerInput::Wait(1);
     PlayerInput::Click(PointOn(*button));
     PlayerInput::Wait(3);
 }

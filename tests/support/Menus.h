@@ -13,7 +13,7 @@ namespace Menus {
 
 /// Loads the main scene, without the loader, and waits for the first track and the vehicle.
 void OpenMainScene(bool store = false);
-/// Scrolls the button into view and clicks it.
+/// Waits until the button can be seen, scrolls it into view and clicks it.
 void Click(const Ref<Button>& button);
 /// The same for the visible button whose object has this name.
 void Click(std::string_view name);

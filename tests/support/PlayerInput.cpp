@@ -96,6 +96,16 @@ void TapFinger(Vec2 position) {
 
 void CloseWindow() { Push({.type = SDL_QUIT}); }
 
+void ChangeWindow(WindowChange change) {
+    constexpr SDL_WindowEventID kEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                             SDL_WINDOWEVENT_HIDDEN,     SDL_WINDOWEVENT_SHOWN,
+                                             SDL_WINDOWEVENT_MINIMIZED,  SDL_WINDOWEVENT_RESTORED};
+    SDL_Event event{.window = {}};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kEvents[static_cast<int>(change)];
+    Push(event);
+}
+
 void Wait(int frames) {
     for (int frame = 0; frame < frames; ++frame) Engine::Current().Frame(1.0 / 60);
 }

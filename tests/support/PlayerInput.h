@@ -27,6 +27,10 @@ void TapFinger(Vec2 position);
 
 void CloseWindow();
 
+/// What the desktop may do to the game's window.
+enum class WindowChange { FocusLost, FocusGained, Hidden, Shown, Minimised, Restored };
+void ChangeWindow(WindowChange change);
+
 /// Does nothing while the current engine runs that many frames, at 60 a second.
 void Wait(int frames);
 

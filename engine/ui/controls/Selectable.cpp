@@ -33,7 +33,14 @@ bool Selectable::IsUsable() const {
     return WasUsable();
 }
 
-bool Selectable::WasUsable() const {
+bool Selectable::WasUsable() const { return WouldBeUsable() && !Rect().placement.appearing; }
+
+bool Selectable::IsAppearing() const {
+    UiSystem::Current().tree.Layout();
+    return WouldBeUsable() && Rect().placement.appearing;
+}
+
+bool Selectable::WouldBeUsable() const {
     const Placement& placement = Rect().placement;
     return IsLive() && interactable && placement.interactable && !placement.behindModal;
 }

@@ -40,10 +40,12 @@ public:
     /// Gives it the focus, and scrolls it into view.
     void Select();
     bool IsSelected() const;
-    /// Live and interactable, as are the groups above it, and not behind a modal group.
+    /// Live and interactable, as are the groups above it, not behind a modal group, and seen.
     bool IsUsable() const;
     /// The same as of the last layout, without a new one.
     bool WasUsable() const;
+    /// Would be usable, but what it is on is still fading in.
+    bool IsAppearing() const;
 
     /// Enter or the south button has been pressed and let go on it.
     virtual void OnSubmit() {}
@@ -57,6 +59,7 @@ public:
     bool TakesPointer() const override { return true; }
 
 private:
+    bool WouldBeUsable() const;
     const ControlColors& WantedColors() const;
 
     std::optional<ControlColors> shown;  // None until first drawn, so a screen opens in its final colours.

@@ -66,7 +66,21 @@ Selectable* Focus::Shown() const {
 void Focus::Select(Selectable* control) {
     // A direction still held from steering must not walk off the control that a new screen offers.
     nextRepeat = std::numeric_limits<float>::infinity();
+    awaited = nullptr;
+    if (control && control->IsAppearing()) {
+        awaited = control;
+        control = nullptr;
+    }
     MoveTo(control);
+}
+
+/// A control on a screen that is fading in takes the focus as the screen comes into sight.
+void Focus::TakeAwaited() {
+    if (!awaited) return;
+    if (awaited->IsUsable())
+        MoveTo(std::exchange(awaited, nullptr).Get());
+    else if (!awaited->IsAppearing())
+        awaited = nullptr;  // It has gone before it was seen.
 }
 
 void Focus::FollowPointer(Selectable* pressed) {
@@ -83,6 +97,7 @@ void Focus::MoveTo(Selectable* control) {
 
 void Focus::ReadInput() {
     moved = false;
+    TakeAwaited();
     ReadDirection();
     ReadSubmit();
     if (Time::Real() >= nextWatch) Watch();
@@ -131,7 +146,7 @@ void Focus::Watch() {
         const Vec2 centre = selected->Rect().placement.Pixels().Centre();
         lastPlace = {centre.x / ScreenSize().x, centre.y / ScreenSize().y};
         lastSeen = Time::Real();
-    } else if (!Navigation::Nearest(rects, {})) {
+    } else if (awaited || !Navigation::Nearest(rects, {})) {
         lastSeen = Time::Real();
     } else if (Time::Real() - lastSeen >= kRecoveryDelay) {
         Recover();

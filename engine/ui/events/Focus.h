@@ -15,6 +15,7 @@ public:
 
     void ReadInput();
 
+    /// A control that is still fading in takes the focus once it can be seen; until then none has it.
     void Select(Selectable* control);
     /// A press moves the focus too, but hides it until a key or a gamepad is used again.
     void FollowPointer(Selectable* pressed);
@@ -32,9 +33,10 @@ private:
     void Watch();
     void Recover();
     void MoveTo(Selectable* control);
+    void TakeAwaited();
 
     UiTree& tree;
-    Ref<Selectable> selected, submitting;
+    Ref<Selectable> selected, submitting, awaited;
     Vec2 lastPlace;  // As shares of the screen.
     bool visible, moved = false;
     Vec2 heldDirection;

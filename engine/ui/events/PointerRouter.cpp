@@ -61,7 +61,8 @@ void PointerRouter::UpdateHover() { hovered = mouseInUse ? ElementAt(lastMousePo
 
 UiElement* PointerRouter::ElementAt(Vec2 position) const {
     const UiRect* hit = tree.RectAt(position);
-    if (!hit || hit->placement.behindModal) return nullptr;
+    // A press on what has not yet been seen was meant for something else.
+    if (!hit || hit->placement.behindModal || hit->placement.appearing) return nullptr;
     for (const SceneObject* object = &hit->GetObject(); object; object = object->Parent())
         if (const auto* rect = object->Get<UiRect>())
             for (UiElement* element : rect->elements)

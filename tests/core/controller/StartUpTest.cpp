@@ -39,6 +39,27 @@ TEST_F(StartUpTest, TheLoaderShowsItsProgressAndFadesBeforeTheGameStarts) {
     EXPECT_EQ(Screen(), ScreenType::MainMenuScreen);
 }
 
+TEST_F(StartUpTest, KeysGivenWhileTheLoaderShowsDoNotReachTheMainMenu) {
+    RegisterLoaderScene();
+    RegisterMainScene({});
+    Scenes::Load(kLoaderSceneName);
+    const Ref<MainSceneLoader> loader = Scenes::Find("Loader")->Get<MainSceneLoader>();
+    ASSERT_TRUE(RunUntil([&] { return loader->imageFade->color.a >= 1; }, 3));
+    // Up to the frame that opens the menu, and one given while that frame was being made.
+    while (!GCtrl::instance) {
+        PlayerInput::Tap(Key::Escape);
+        RunFrames(1);
+    }
+    PlayerInput::Tap(Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(engine->Quitting());
+    EXPECT_EQ(Screen(), ScreenType::MainMenuScreen);
+
+    PlayerInput::Tap(Key::Escape);
+    RunFrames(2);
+    EXPECT_TRUE(engine->Quitting());
+}
+
 TEST_F(StartUpTest, UnreadableSavesStayUntouchedUntilThePlayerReplacesThem) {
     RuinSaves();
     Launch();

@@ -218,6 +218,7 @@ TEST_F(Controls, ThePickerReportsOnlyThePlayersChangesAndKeepsHueThroughBlack) {
     UiRect& screen = Screen(*canvas, "Screen", false);
     ColorPicker& picker = HsbPicker(Panel(screen, "Panel"), "Picker").picker;
     screen.GetObject().SetActive(true);
+    RunSeconds(0.2f);  // It fades in.
     int changes = 0;
     picker.onValueChanged.Add([&](Color) { ++changes; });
     picker.SetCurrentColor({0, 0, 1});

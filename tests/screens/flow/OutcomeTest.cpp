@@ -2,6 +2,7 @@
 #include "core/util/StringUtility.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
+#include "engine/ui/Ui.h"
 #include "screens/PanelTools.h"
 #include "screens/hud/timer/TimerCountdown.h"
 #include "screens/menus/TrackChaptersLevelsPanelScript.h"
@@ -59,6 +60,65 @@ TEST_F(OutcomeTest, ADesktopFallEndsTheRunAndPaysOnce) {
     EXPECT_EQ(Screen(), MainMenuScreen);
     EXPECT_LT(Distance(Body().Position(), Game().VehicleInitialPos), 1);
     EXPECT_EQ(Screens().DiamondsButtonText->Text(), "6");
+}
+
+// The result holds back so that the crash is seen, and what is pressed meanwhile was meant for the run.
+TEST_F(OutcomeTest, KeysReachTheResultOnlyOnceItIsSeen) {
+    Launch();
+    Menus::StartInfiniteRun();
+    Drive(3);
+    Lose(Fall);
+    RunSeconds(0.1f);
+    for (Key key : {Key::Enter, Key::Escape, Key::Down, Key::Enter}) Tap(key);
+    PlayerInput::Click(PointOn(*InfiniteResult().playAgainButton));
+    RunSeconds(0.2f);
+    EXPECT_EQ(Screen(), InfiniteDefeatScreen);
+    EXPECT_FALSE(Ui::Selected());
+
+    RunSeconds(0.5f);
+    EXPECT_TRUE(InfiniteResult().playAgainButton->IsSelected());
+    Tap(Key::Enter);
+    EXPECT_EQ(Screen(), PlayScreen);
+}
+
+TEST_F(OutcomeTest, TapsReachTheResultOnlyOnceItIsSeen) {
+    LaunchPhone();
+    Menus::StartLevel(0);
+    Drive(4);
+    Lose(Collision);
+    RunSeconds(0.1f);
+    for (const auto& button : {TrackResult().continueButton, TrackResult().reviveButton}) {
+        PlayerInput::TapFinger(PointOn(*button));
+        RunFrames(3);
+    }
+    Tap(Key::Escape);  // A phone's back key.
+    RunSeconds(0.2f);
+    EXPECT_EQ(Screen(), TrackSuccessFailScreen);
+    EXPECT_TRUE(TrackResult().reviveButton->IsLive() && TrackResult().continueButton->IsLive());
+    EXPECT_FALSE(Ui::Selected());
+
+    RunSeconds(0.5f);
+    EXPECT_TRUE(TrackResult().reviveButton->IsSelected());
+    Menus::Click(TrackResult().continueButton);
+    EXPECT_TRUE(TrackResult().playAgainButton->IsLive());
+    EXPECT_FALSE(TrackResult().reviveButton->IsLive());
+}
+
+TEST_F(OutcomeTest, ANewBestReadsAsTheDistanceThatSetIt) {
+    Launch();
+    for (const auto& [metres, shown] :
+         {std::pair{225.6f, "0.23 KM"}, {1005.2f, "1.01 KM"}, {1004.9f, "1.00 KM"}}) {
+        Menus::StartInfiniteRun();
+        Drive(1);
+        Game().distanceTravelled = metres;
+        Screens().TriggerLostEvent(Circling);
+        RunSeconds(5);
+        for (const auto& figure : {InfiniteResult().distanceValueText, InfiniteResult().bestTodayValueText,
+                                   InfiniteResult().bestOverallValueText})
+            EXPECT_EQ(figure->Text(), shown) << metres;
+        Record().leaderboardRecordList.clear();
+        Menus::Click(InfiniteResult().homeButton);
+    }
 }
 
 TEST_F(OutcomeTest, ARevivalGoesOnFromBeforeTheCheckpointAndIsOfferedOnce) {

@@ -52,6 +52,57 @@ TEST_F(RunTest, ANewCountdownReplacesARunningOne) {
     AwaitRelease();
 }
 
+using WindowChange = PlayerInput::WindowChange;
+
+/// The window taken from the player, and given back.
+class WindowTaken : public RunFixture,
+                    public ::testing::WithParamInterface<std::pair<WindowChange, WindowChange>> {
+public:
+    static std::string Name(const ::testing::TestParamInfo<ParamType>& info) {
+        constexpr const char* kNames[] = {"Focus", "Hiding", "Minimising"};
+        return kNames[info.index];
+    }
+};
+
+TEST_P(WindowTaken, StopsTheRunWhichComesBackThroughTheCountdown) {
+    Launch();
+    Menus::StartInfiniteRun();
+    Drive(3);
+    const float time = RaceTime(), distance = Game().distanceTravelled, speed = Body().Velocity().Length();
+    PlayerInput::ChangeWindow(GetParam().first);
+    ExpectFrozenFor(10);
+    EXPECT_EQ(Screen(), PlayScreen);
+    EXPECT_EQ(RaceTime(), time);
+    EXPECT_EQ(Game().distanceTravelled, distance);
+
+    PlayerInput::ChangeWindow(GetParam().second);
+    RunSeconds(0.1f);
+    ExpectFrozenFor(0.4f);
+    AwaitRelease();
+    EXPECT_NEAR(RaceTime(), time, 0.1f);
+    EXPECT_NEAR(Body().Velocity().Length(), speed, 2);
+    Drive(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, WindowTaken,
+                         ::testing::Values(std::pair{WindowChange::FocusLost, WindowChange::FocusGained},
+                                           std::pair{WindowChange::Hidden, WindowChange::Shown},
+                                           std::pair{WindowChange::Minimised, WindowChange::Restored}),
+                         WindowTaken::Name);
+
+TEST_F(RunTest, AWindowShownAgainWaitsForTheKeyboard) {
+    Launch();
+    Menus::StartInfiniteRun();
+    Drive(2);
+    for (WindowChange change : {WindowChange::FocusLost, WindowChange::Minimised, WindowChange::Restored})
+        PlayerInput::ChangeWindow(change);
+    ExpectFrozenFor(3);
+    EXPECT_EQ(Screen(), PlayScreen);
+    PlayerInput::ChangeWindow(WindowChange::FocusGained);
+    AwaitRelease();
+    Drive(1);
+}
+
 TEST_F(RunTest, TheRaceWaitsUnderTheTutorialWhichShowsOnce) {
     LaunchPhone();
     Menus::AnswerConsent();

@@ -30,6 +30,7 @@ protected:
         Launch(options);
         Menus::AnswerConsent();
         Menus::Click("Settings");
+        RunSeconds(0.2f);  // It fades in.
         for (const Press& press : presses) {
             SceneObject& row = *Game().settingsPanelScript->GetObject().FindDescendant(press.row);
             Menus::Click((press.button ? *row.FindDescendant(press.button) : row).Get<Button>());

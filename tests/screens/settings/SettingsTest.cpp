@@ -40,6 +40,7 @@ protected:
         Menus::AnswerConsent();
         Menus::Click(Screens().SettingsButton);
         ASSERT_EQ(Screen(), ScreenType::SettingsScreen);
+        RunSeconds(0.2f);  // It fades in.
     }
     void OpenOnPhone() { Open({.width = kPhoneScreen.width, .height = kPhoneScreen.height, .phone = true}); }
 
