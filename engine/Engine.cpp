@@ -27,8 +27,10 @@ namespace {
 Engine* current = nullptr;
 
 /// What the event says of whether the player can see the window and has its keyboard. Closing the window
-/// counts as hiding it, so that there is a last chance to save.
-void FollowWindow(const SDL_Event& event, bool& shown, bool& focused) {
+/// counts as hiding it, so that there is a last chance to save. Only the events of the window now open count:
+/// one closed after its successor opened, as an offscreen surface is when it changes size, reports itself
+/// hidden last.
+void FollowWindow(const SDL_Event& event, Uint32 windowId, bool& shown, bool& focused) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_WILLENTERBACKGROUND: shown = false; return;
@@ -36,6 +38,7 @@ void FollowWindow(const SDL_Event& event, bool& shown, bool& focused) {
         case SDL_WINDOWEVENT: break;
         default: return;
     }
+    if (event.window.windowID != windowId) return;
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: shown = false; return;
@@ -140,7 +143,7 @@ void Engine::PumpEvents() {
     for (const auto& system : systems) system->BeforeEvents();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Quit();
-        FollowWindow(event, windowShown, windowFocused);
+        FollowWindow(event, window->Id(), windowShown, windowFocused);
         // A game that is not in front stops, as another window has the player's eyes or keys.
         if (const bool background = !windowShown || !windowFocused; background != inBackground) {
             inBackground = background;

@@ -94,6 +94,8 @@ void Window::Open(PixelSize size) {
     ReadSize();
 }
 
+std::uint32_t Window::Id() const { return native ? SDL_GetWindowID(native.get()) : 0; }
+
 void Window::OnEvent(const SDL_Event& event) {
     if (OnDesktop() && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         ReadSize();

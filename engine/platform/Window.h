@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -21,6 +22,8 @@ public:
     /// Whether a person can see it.
     bool OnDesktop() const { return video == Video::Window; }
     SDL_Window* Native() const { return native.get(); }
+    /// What the platform's window events name it by: 0 without a window.
+    std::uint32_t Id() const;
 
     PixelSize pixels;  ///< What GL draws to.
     PixelSize points;  ///< What SDL reports pointers in; less than `pixels` on a dense screen.

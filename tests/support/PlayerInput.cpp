@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Window.h"
 
 namespace vantoro {
 namespace {
@@ -102,6 +103,7 @@ void ChangeWindow(WindowChange change) {
                                              SDL_WINDOWEVENT_MINIMIZED,  SDL_WINDOWEVENT_RESTORED};
     SDL_Event event{.window = {}};
     event.type = SDL_WINDOWEVENT;
+    event.window.windowID = Window::Current().Id();
     event.window.event = kEvents[static_cast<int>(change)];
     Push(event);
 }

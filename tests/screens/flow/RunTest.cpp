@@ -1,3 +1,4 @@
+#include "engine/platform/Display.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiAnimator.h"
 #include "screens/hud/DiamondsPanelScript.h"
@@ -100,6 +101,18 @@ TEST_F(RunTest, AWindowShownAgainWaitsForTheKeyboard) {
     EXPECT_EQ(Screen(), PlayScreen);
     PlayerInput::ChangeWindow(WindowChange::FocusGained);
     AwaitRelease();
+    Drive(1);
+}
+
+// An offscreen surface is made anew when it changes size, and the old one reports itself hidden after the
+// new one is shown: only the window now open may stop the game.
+TEST_F(RunTest, AWindowMadeAnewForItsSizeDrivesOn) {
+    Launch({.video = Video::Offscreen, .width = 160, .height = 90});
+    Menus::StartInfiniteRun();
+    Drive(1);
+    Display::Resize({320, 180});
+    RunFrames(2);
+    EXPECT_FALSE(engine->InBackground());
     Drive(1);
 }
 
