@@ -111,9 +111,14 @@ void CameraRigController::SetCameraOffset(bool setInspectorAngleValue) {
     if (gameModeVar == GameMode::Play) ChooseFirstPerson();
 }
 
+// Like the chase cameras, the first-person camera turns with the vehicle's roll only where the road turns it,
+// on a loop, and binds there as the loop camera does: a vehicle tipping over an edge would otherwise turn the
+// view over with it.
 void CameraRigController::SetFollowBindingMode() {
     const bool high = GetActualZoomValueNormalized() > WorldUpNormalizedZoomValueThreshold;
     vcPlayMode->body.binding = high ? BindingMode::HeadingOnly : BindingMode::NoRoll;
+    vcPlayModeFirstPerson->body.binding =
+        onLoopCurrently ? vcPlayModeLoop->body.binding : BindingMode::NoRoll;
     if (vcPlayMode->priority != kChosen && vcPlayModeLoop->priority != kChosen) return;
     const bool loop = onLoopCurrently && !high;
     vcPlayMode->priority = loop ? kWaiting : kChosen;

@@ -118,6 +118,7 @@ TEST_P(ThroughALoop, TheCameraTurnsSmoothlyAndStaysOnItsSideOfTheRoad) {
         RunFrames();
         const float turn = Angle(before, camera.Rotation());
         ASSERT_NEAR(turn, std::exchange(lastTurn, turn), 0.6f) << frame;
+        ASSERT_EQ(Live() == Rig().vcPlayModeFirstPerson, Rig().IsFirstPersonView()) << frame;
         ASSERT_FALSE(GetParam().turnsOver && VehicleIsHidden()) << frame;
         lowestUp = std::min(lowestUp, camera.Up().y);
     }
