@@ -63,8 +63,11 @@ void CameraRigController::SwitchMode(GameMode mode) {
     if (mode == GameMode::Workshop) WorkshopOffsetChange(0);
 }
 
+// The first-person camera rides with the vehicle, so it gives way to the chase camera's watch of a fall: a
+// vehicle tumbling off the road would turn it over, and take it down into the empty sky.
 void CameraRigController::ChooseFirstPerson() {
-    vcPlayModeFirstPerson->priority = gameController->global && IsFirstPersonView() ? kOverruling : kWaiting;
+    const bool firstPerson = gameController->global && IsFirstPersonView() && !watchingFall;
+    vcPlayModeFirstPerson->priority = firstPerson ? kOverruling : kWaiting;
 }
 
 void CameraRigController::SetPlayModeColliderEnabled(bool on) {
@@ -192,6 +195,7 @@ void CameraRigController::WatchFall(const HoverCarControlCustom3& vehicle) {
     if (falling) FollowObjectWhileFalling->transform.SetPose(lastRoadPosition, lastRoadHeading);
     const Ref<SceneObject> watched = falling ? FollowObjectWhileFalling : vehicle.LookAtTransform;
     for (const auto& chase : {vcPlayMode, vcPlayModeLoop}) chase->follow = chase->lookAt = watched;
+    if (gameModeVar == GameMode::Play) ChooseFirstPerson();
 }
 
 void CameraRigController::OnOriginShift(Vec3 offset) {
