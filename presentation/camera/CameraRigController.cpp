@@ -63,8 +63,11 @@ void CameraRigController::SwitchMode(GameMode mode) {
     if (mode == GameMode::Workshop) WorkshopOffsetChange(0);
 }
 
+// The first-person camera rides with the vehicle, so it gives way to the chase camera's watch of a fall: a
+// vehicle tumbling off the road would turn it over, and take it down into the empty sky.
 void CameraRigController::ChooseFirstPerson() {
-    vcPlayModeFirstPerson->priority = gameController->global && IsFirstPersonView() ? kOverruling : kWaiting;
+    const bool firstPerson = gameController->global && IsFirstPersonView() && !watchingFall;
+    vcPlayModeFirstPerson->priority = firstPerson ? kOverruling : kWaiting;
 }
 
 void CameraRigController::SetPlayModeColliderEnabled(bool on) {
@@ -111,9 +114,14 @@ void CameraRigController::SetCameraOffset(bool setInspectorAngleValue) {
     if (gameModeVar == GameMode::Play) ChooseFirstPerson();
 }
 
+// Like the chase cameras, the first-person camera turns with the vehicle's roll only where the road turns it,
+// on a loop, and binds there as the loop camera does: a vehicle tipping over an edge would otherwise turn the
+// view over with it.
 void CameraRigController::SetFollowBindingMode() {
     const bool high = GetActualZoomValueNormalized() > WorldUpNormalizedZoomValueThreshold;
     vcPlayMode->body.binding = high ? BindingMode::HeadingOnly : BindingMode::NoRoll;
+    vcPlayModeFirstPerson->body.binding =
+        onLoopCurrently ? vcPlayModeLoop->body.binding : BindingMode::NoRoll;
     if (vcPlayMode->priority != kChosen && vcPlayModeLoop->priority != kChosen) return;
     const bool loop = onLoopCurrently && !high;
     vcPlayMode->priority = loop ? kWaiting : kChosen;
@@ -187,6 +195,7 @@ void CameraRigController::WatchFall(const HoverCarControlCustom3& vehicle) {
     if (falling) FollowObjectWhileFalling->transform.SetPose(lastRoadPosition, lastRoadHeading);
     const Ref<SceneObject> watched = falling ? FollowObjectWhileFalling : vehicle.LookAtTransform;
     for (const auto& chase : {vcPlayMode, vcPlayModeLoop}) chase->follow = chase->lookAt = watched;
+    if (gameModeVar == GameMode::Play) ChooseFirstPerson();
 }
 
 void CameraRigController::OnOriginShift(Vec3 offset) {

@@ -118,6 +118,7 @@ TEST_P(ThroughALoop, TheCameraTurnsSmoothlyAndStaysOnItsSideOfTheRoad) {
         RunFrames();
         const float turn = Angle(before, camera.Rotation());
         ASSERT_NEAR(turn, std::exchange(lastTurn, turn), 0.6f) << frame;
+        ASSERT_EQ(Live() == Rig().vcPlayModeFirstPerson, Rig().IsFirstPersonView()) << frame;
         ASSERT_FALSE(GetParam().turnsOver && VehicleIsHidden()) << frame;
         lowestUp = std::min(lowestUp, camera.Up().y);
     }
@@ -156,19 +157,22 @@ const Loss kLosses[] = {
 
 void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.name; }
 
-class AfterALoss : public CameraRigTest, public testing::WithParamInterface<Loss> {};
+/// Seen from the chase camera at the default zoom, or from the vehicle at the lowest.
+class AfterALoss : public CameraRigTest, public testing::WithParamInterface<std::tuple<Loss, bool>> {};
 
 // The camera never rolls over with the vehicle, and behind a result it shows the road: where the run ended,
 // or where the vehicle fell off it, or where a revive puts it back.
 TEST_P(AfterALoss, TheCameraStaysUprightAndTheResultStandsOverTheRoad) {
-    const Loss& loss = GetParam();
+    const auto& [loss, firstPerson] = GetParam();
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "on a phone, with a revive offered" : "on a desktop");
         if (phone) Launch({.phone = true});
+        if (firstPerson) Rig().SetZoomValueNormalizedAndModifyWithCurve(Record().cameraZoom = 0);
         if (loss.level < 0)
             Menus::StartInfiniteRun(loss.infinityMode, loss.difficulty);
         else
             Menus::StartLevel(loss.level, loss.difficulty);
+        ASSERT_EQ(Live() == Rig().vcPlayModeFirstPerson, firstPerson);
 
         RigidBody& body = *Game().vehicleRB;
         if (loss.then == Loss::Then::TurnAround) {
@@ -200,8 +204,12 @@ TEST_P(AfterALoss, TheCameraStaysUprightAndTheResultStandsOverTheRoad) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLossInEachMode, AfterALoss, testing::ValuesIn(kLosses),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string NameOf(const testing::TestParamInfo<AfterALoss::ParamType>& info) {
+    return std::string(std::get<Loss>(info.param).name) + (std::get<bool>(info.param) ? "InFirstPerson" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLossInEachMode, AfterALoss,
+                         testing::Combine(testing::ValuesIn(kLosses), testing::Bool()), NameOf);
 
 TEST_F(CameraRigTest, APauseNarrowsTheViewGently) {
     Menus::StartInfiniteRun();
