@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "editor/obj/ObjText.h"
 #include "engine/assets/Image.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Files.h"
-#include "tests/support/TempFolder.h"
+#include "tests/editor/commands/EditorRun.h"
 
 namespace vantoro {
 namespace {
@@ -91,19 +90,8 @@ TEST(ObjText, NamesWhatIsWrongAndWhere) {
                     testing::ThrowsMessage<FatalError>(HasSubstr(bad.second)));
 }
 
-/// Runs the real program, without a display, in a folder of its own.
-class AssetCommands : public testing::Test {
+class AssetCommands : public EditorRun {
 protected:
-    bool Run(const std::string& arguments) {
-        const std::string line = "cd '" + folder.Path() +
-                                 "' && XDG_DATA_HOME=$PWD DISPLAY= '" VANTORO_EDITOR "' " + arguments +
-                                 " >/dev/null 2>errors";
-        return std::system(line.c_str()) == 0;
-    }
-    void Put(const std::string& name, const std::string& text) {
-        Files::WriteAtomically(folder.Path() + name, text);
-    }
-    std::string Get(const std::string& name) { return Files::Read(folder.Path() + name); }
     MeshData MeshFrom(const std::string& command) {
         EXPECT_TRUE(Run("mesh " + command + " out.obj")) << Get("errors");
         return ObjText::Read(Get("out.obj"), "out.obj");
@@ -112,8 +100,6 @@ protected:
         EXPECT_TRUE(Run(command + " out.png")) << Get("errors");
         return Image::FromPng(Get("out.png"), "out.png");
     }
-
-    TempFolder folder;
 };
 
 TEST_F(AssetCommands, SimplifyingKeepsAClosedMeshsVolume) {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/platform/Files.h"
+#include "tests/editor/commands/EditorRun.h"
 #include "tests/support/Pipe.h"
-#include "tests/support/TempFolder.h"
 
 namespace vantoro {
 namespace {
@@ -21,19 +21,9 @@ const std::pair<const char*, const char*> kWriters[] = {
     {"diamonds {} --count 2", "{\"road\": [{\"straight\": 10}]}\n"},
 };
 
-/// Runs the real program, without a display, in a folder of its own.
-class EditorOutputs : public testing::Test {
+class EditorOutputs : public EditorRun {
 protected:
-    bool Run(const std::string& arguments) {
-        const std::string line = "cd '" + folder.Path() +
-                                 "' && XDG_DATA_HOME=$PWD DISPLAY= '" VANTORO_EDITOR "' " + arguments +
-                                 " >/dev/null 2>errors";
-        return std::system(line.c_str()) == 0;
-    }
-    std::string In(const std::string& name) const { return folder.Path() + name; }
-    std::string Errors() const { return Files::Read(In("errors")); }
-
-    TempFolder folder;
+    std::string Errors() const { return Get("errors"); }
 };
 
 TEST_F(EditorOutputs, WhatIsNoFileIsRefusedByName) {
