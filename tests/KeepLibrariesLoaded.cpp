@@ -1,2 +1,0 @@
-// Linked into the sanitized tests. Once the GL driver is unloaded, what its globals hold looks like a leak.
-extern "C" int dlclose(void*) { return 0; }
