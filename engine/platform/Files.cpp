@@ -65,9 +65,10 @@ int CreateTemporary(const std::string& temporary) {
     return open(temporary.c_str(), kFlags, 0666);
 }
 
-/// Only an administrator may give a file away; anyone else replaces only what is theirs already.
+/// Only an administrator may give a file away; anyone else replaces only what is theirs already, so a
+/// refusal leaves nothing to mend.
 void KeepOwner(int file, const struct stat& replaced) {
-    if (fchown(file, replaced.st_uid, replaced.st_gid) != 0) return;
+    [[maybe_unused]] const int refused = fchown(file, replaced.st_uid, replaced.st_gid);
 }
 
 }  // namespace
