@@ -136,6 +136,8 @@ public:
     bool alreadyTriggeredReturnCountdown = false;
     float lastTimeRoomsAndTilesChecked = 0;
 
+    /// Moves the moving tiles, in step with the vehicle.
+    void OnPhysicsStep(float step) override;
     void OnUpdate(float deltaTime) override;
     void OnOriginShift(Vec3 offset) override;
 
@@ -144,7 +146,7 @@ private:
     void AddDiamonds(const LevelRoomAdded& room);
     void AddTile(const TrackTile& tile, const LevelRoomAdded& room, bool setZeroInstanceScale);
     bool TouchesTileOf(const LevelRoomAdded& room, const BoundingSphere& sphere);
-    void MoveTiles(float deltaTime);
+    void MoveTiles(float step);
     void CheckRoomsAndTiles();
 
     void CirclingLogicUpdate();

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/SteppedMotion.h"
 #include "engine/render/resources/Material.h"
 #include "engine/render/resources/Mesh.h"
 #include "presentation/utility/SetRandomizedMeshForTriggerScript.h"
@@ -62,6 +63,8 @@ Template TileTemplate(TrackTileType type, LevelControllerMaterials& materials) {
             if (assets.solid) tile.colliderArray = {object.Add<MeshCollider>(assets.solid)};
             if (assets.shape.role == TileRole::Trigger)
                 tile.colliderArray = {AddTriggerVolume(object, assets.shape)};
+            // Ready for a room that moves the tile, so that such a room allocates nothing.
+            object.Add<SteppedMotion>().SetEnabled(false);
         }};
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "tests/drive/run/TestDrive.h"
+#include "track/rooms/text/RoomCollections.h"
+#include "track/rooms/text/RoomText.h"
 
 namespace vantoro {
 namespace {
@@ -70,6 +75,47 @@ TEST(Drive, AnUnsteeredRunEndsAlikeAtAnyFrameRate) {
         }
     }
 }
+
+/// The names of the endless track's rooms in which some tile moves.
+std::vector<std::string> RoomsWithMovingTiles() {
+    const auto moves = [](const TrackTile& tile) {
+        return tile.tileRotateSelf.IsApplyingTransformation() ||
+               tile.tileRotateAroundPivot.IsApplyingTransformation();
+    };
+    std::vector<std::string> names;
+    for (const char* collection : {RoomCollections::kInitial, RoomCollections::kPossible})
+        for (const std::string& asset : RoomCollections::AssetsOf(collection))
+            if (std::ranges::any_of(RoomText::Load(asset).tiles, moves))
+                names.push_back(std::filesystem::path(asset).stem());
+    return names;
+}
+
+class MovingObstacles : public testing::TestWithParam<std::string> {};
+
+// The obstacles move in physics steps, as the vehicle does, so whether one stops the vehicle is not left to
+// the frame rate; what is, is when the run's end is noticed.
+TEST_P(MovingObstacles, EndAnUnsteeredRunAlikeAtAnyFrameRate) {
+    for (const float difficulty : {0.f, 0.2f, 0.4f, 0.8f}) {
+        const DrivePlan plan{.room = RoomTrial{GetParam(), difficulty}, .steer = false};
+        const DriveReport usual = TestDrive(plan);
+        for (const float rate : {30.f, 45.f, 90.f, 144.f, 240.f}) {
+            DrivePlan other = plan;
+            other.framesPerSecond = rate;
+            const DriveReport report = TestDrive(other);
+            SCOPED_TRACE(testing::Message() << "difficulty " << difficulty << " at " << rate << " fps");
+            EXPECT_EQ(report.outcome, usual.outcome) << report.place << " rather than " << usual.place;
+            EXPECT_NEAR(report.seconds, usual.seconds, 0.1f);
+            EXPECT_NEAR(report.metres, usual.metres, 6) << "a tenth of a second at top speed";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, MovingObstacles, testing::ValuesIn(RoomsWithMovingTiles()),
+                         [](const testing::TestParamInfo<std::string>& room) {
+                             std::string name = room.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 TEST(Drive, TheBoldestRoomsHoldAtTheLowestAndHighestSpeed) {
     for (const char* name : {"loop", "corkscrew", "leap", "hairpin", "fork", "windmills"})

@@ -84,6 +84,21 @@ TEST_F(Streaming, ShiftingTheOriginMovesRoomsTilesAndPivotsTogether) {
                 Level().VehiclePosition().x, 1);
 }
 
+// Moved in physics steps, as the vehicle is, a tile is drawn between its steps as the vehicle is.
+TEST_F(Streaming, AMovingTileIsDrawnOnTheMoveInEveryFrame) {
+    framesPerSecond = 144;
+    StartEndless(Furnished());
+    ASSERT_TRUE(DriveTo(1));
+    const Transform& cube = Live(TrackTileType::Cube).front()->GetTransform();
+    // A quarter of the way round a second, a tile from its pivot.
+    const float perFrame = 2 * kPi * Level().TileSize / 4 / framesPerSecond;
+    for (int frame = 0; frame < 30; ++frame) {
+        const Vec3 before = cube.Position();
+        RunFrames();
+        EXPECT_NEAR(Distance(cube.Position(), before), perFrame, perFrame * 0.05f) << frame;
+    }
+}
+
 TEST_F(Streaming, RealRoomsComeAndGoWithoutAllocating) {
     Launch();
     Game().difficulty = 1;

@@ -4,6 +4,7 @@
 #include "core/Toast.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SteppedMotion.h"
 #include "track/LevelController.h"
 #include "track/live/LevelControllerMaterials.h"
 #include "track/live/LevelControllerTileRoomTracking.h"
@@ -150,6 +151,7 @@ void LevelController::PushTrackTileObjectToPool(SceneObject& gameObj, TrackTileT
     const auto movesIt = [&](const TileMotionRunner& runner) { return runner.transform == &gameObj; };
     std::erase_if(tileRotateSelfList, movesIt);
     std::erase_if(tileRotateAroundPivotList, movesIt);
+    if (auto* steps = gameObj.Get<SteppedMotion>()) steps->SetEnabled(false);
     if (trackTileType == TrackTileType::Diamond)
         trackTileObjectPoolManager->PushDiamondSphereObject(gameObj, trackTileTypeComponent);
     else

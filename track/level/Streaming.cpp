@@ -11,10 +11,17 @@
 
 namespace vantoro {
 
+// In physics steps rather than frames, so that where an obstacle meets the vehicle does not depend on the
+// frame rate.
+void LevelController::OnPhysicsStep(float step) {
+    if (initialized && gameController->hoverCarControlCustom3 &&
+        gameController->screenCtrl->TimeScaleEnabled())
+        MoveTiles(step);
+}
+
 void LevelController::OnUpdate(float deltaTime) {
     if (!initialized || !gameController->hoverCarControlCustom3) return;
     const ScreenCtrl& screens = *gameController->screenCtrl;
-    if (screens.TimeScaleEnabled()) MoveTiles(deltaTime);
     MakeTilesInTheWayTransparentUpdate(deltaTime);
     levelControllerMaterials->TileInstancePropScaleUpdate(deltaTime);
     if (!screens.TimeScaleEnabled() || screens.CurrentScreen() == ScreenType::TutorialScreen) return;
@@ -25,10 +32,10 @@ void LevelController::OnUpdate(float deltaTime) {
     if (Time::Game() - lastTimeRoomsAndTilesChecked >= CheckingRoomsAndTilesDelay) CheckRoomsAndTiles();
 }
 
-void LevelController::MoveTiles(float deltaTime) {
+void LevelController::MoveTiles(float step) {
     const Vec3 vehicle = VehiclePosition();
-    for (auto& runner : tileRotateSelfList) runner.Update(deltaTime, vehicle, TileSize);
-    for (auto& runner : tileRotateAroundPivotList) runner.Update(deltaTime, vehicle, TileSize);
+    for (auto& runner : tileRotateSelfList) runner.Update(step, vehicle, TileSize);
+    for (auto& runner : tileRotateAroundPivotList) runner.Update(step, vehicle, TileSize);
 }
 
 void LevelController::CheckRoomsAndTiles() {

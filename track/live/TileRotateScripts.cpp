@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/SteppedMotion.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantoro {
@@ -13,6 +14,10 @@ void TileMotionRunner::Start(const TileMotion& motion, SceneObject& tile) {
     RotAdv = motion.RotAdv;
     time = 0;
     direction = 1;
+    // Moved in physics steps, the tile is drawn between them as the vehicle is.
+    auto& steps = tile.GetOrAdd<SteppedMotion>();
+    steps.SetEnabled(true);
+    steps.Settle();
 }
 
 void TileMotionRunner::Update(float deltaTime, Vec3 vehiclePos, float TileSize) {

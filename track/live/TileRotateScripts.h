@@ -8,12 +8,13 @@ namespace vantoro {
 
 class SceneObject;
 
-/// Carries out one live tile's motion. The two kinds below say what a turn does to the tile.
+/// Carries out one live tile's motion, a physics step at a time. The two kinds below say what a turn does to
+/// the tile.
 class TileMotionRunner {
 public:
     virtual ~TileMotionRunner() = default;
 
-    /// One frame of motion.
+    /// One physics step of motion.
     void Update(float deltaTime, Vec3 vehiclePos, float TileSize);
     /// Advances the motion by this many seconds.
     void Rotate(float timeToRotate);

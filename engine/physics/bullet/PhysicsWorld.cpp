@@ -4,6 +4,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SteppedMotion.h"
 #include "engine/physics/bullet/Body.h"
 
 namespace vantoro {
@@ -62,6 +63,7 @@ void TellBothSides(const PhysicsEvent& event) {
 PhysicsWorld::PhysicsWorld() {
     btAlignedAllocSetCustomAligned(BulletMemory::Take, BulletMemory::Give);
     events.reserve(32);
+    steppedMotions.reserve(256);  // So that objects come and go without allocating.
     current = this;
 }
 
@@ -82,16 +84,19 @@ void PhysicsWorld::Remove(Shape& shape) {
 
 void PhysicsWorld::BeforePhysicsSteps() {
     for (Body* body : bodies) body->Show(1);
+    for (SteppedMotion* motion : steppedMotions) motion->Stand();
 }
 
 void PhysicsWorld::Simulate(float step) {
     events.clear();
     for (Body* body : bodies) body->Step(step);
+    for (SteppedMotion* motion : steppedMotions) motion->Record();
     for (const PhysicsEvent& event : events) TellBothSides(event);
 }
 
 void PhysicsWorld::AfterPhysicsSteps() {
     for (Body* body : bodies) body->Show(Time::StepFraction());
+    for (SteppedMotion* motion : steppedMotions) motion->Show(Time::StepFraction());
 }
 
 }  // namespace vantoro

@@ -14,6 +14,7 @@ namespace vantoro {
 
 class Body;
 class RigidBody;
+class SteppedMotion;
 
 /// Something that happened to a body in a step. It is told once every body has moved.
 struct PhysicsEvent {
@@ -58,6 +59,7 @@ public:
 
     Vec3 gravity{0, -9.81f, 0};
     std::vector<Body*> bodies;
+    std::vector<SteppedMotion*> steppedMotions;
     std::vector<PhysicsEvent> events;
 
 private:

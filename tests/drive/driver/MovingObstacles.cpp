@@ -4,6 +4,7 @@
 
 #include "engine/assets/MeshData.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/SteppedMotion.h"
 #include "track/LevelController.h"
 #include "track/live/TrackTileTypeComponent.h"
 
@@ -38,7 +39,10 @@ MovingObstacles::Mover* MovingObstacles::MoverOf(SceneObject& tile, Vec3 vehicle
 
     if (standIns.size() == movers.size()) standIns.push_back(SceneObject::Create("Stand-in", false));
     Mover& mover = movers.emplace_back(tile, standIns[movers.size()], collider->mesh.get());
-    mover.standIn->transform.SetLocal(pose.Position(), pose.Rotation(), pose.Scale());
+    // Its motion goes on from where the last physics step left it, not from where it is drawn.
+    const auto* steps = tile.Get<SteppedMotion>();
+    mover.standIn->transform.SetLocal(steps ? steps->StepPosition() : pose.Position(),
+                                      steps ? steps->StepRotation() : pose.Rotation(), pose.Scale());
     const BoundingBox bounds = mover.mesh->Bounds();
     mover.reach = (Max(bounds.max, -bounds.min) * pose.Scale()).Length();
     return &mover;

@@ -8,6 +8,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/SteppedMotion.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -142,6 +143,43 @@ TEST_F(PhysicsTest, TheTransformIsSmoothBetweenStepsAndWritingItTeleports) {
     RunFrames();
     EXPECT_THAT(body.GetTransform().Position(), IsNear(Vec3{60, 0, 0}, 0.73f));
     EXPECT_EQ(body.Velocity().z, 72);
+}
+
+/// Moves its object a unit along x in each physics step, and notes where it and its collider are then.
+struct StepMover : Component {
+    void OnPhysicsStep(float) override {
+        const Transform& transform = GetTransform();
+        seen.push_back({transform.Position().x, GetObject().Get<Collider>()->Bounds().Center().x});
+        GetTransform().SetPosition(transform.Position() + kRight);
+    }
+    std::vector<std::pair<float, float>> seen;
+};
+
+TEST_F(PhysicsTest, AnObjectMovedInStepsIsShownBetweenThemAndMeetsThemAtItsStepPose) {
+    framesPerSecond = 144;
+    SceneObject& object = SceneObject::Create("swing", false);
+    object.Add<BoxCollider>(kOne);
+    object.Add<SteppedMotion>();
+    auto& mover = object.Add<StepMover>();
+    object.SetActive(true);
+    RunFrames(3);
+    for (int frame = 0; frame < 40; ++frame) {
+        const float before = object.transform.Position().x;
+        RunFrames();
+        EXPECT_NEAR(object.transform.Position().x - before, 100 / 144.f, 1e-3f) << frame;
+        EXPECT_EQ(object.Get<SteppedMotion>()->StepPosition().x, mover.seen.back().first + 1);
+    }
+    for (const auto& [position, collider] : mover.seen) {
+        EXPECT_EQ(position, std::round(position)) << "a step sees the pose of the step before";
+        EXPECT_EQ(collider, position) << "and so do bodies and casts";
+    }
+
+    const float next = mover.seen.back().first + 1;
+    mover.seen.clear();
+    Scenes::ShiftOrigin({-40, 0, 0});
+    RunFrames(2);
+    ASSERT_FALSE(mover.seen.empty());
+    EXPECT_EQ(mover.seen.front().first, next - 40);
 }
 
 TEST_F(PhysicsTest, ATriggerFiresOnceOnBothSidesHoweverFastOrLongItIsCrossed) {
