@@ -260,6 +260,15 @@ void AtomicWriter::Discard() noexcept {
     close(std::exchange(file, -1));
 }
 
+FolderLock::FolderLock(const std::string& folder) {
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.number < 0) Files::Fail("write", folder);
+    LockWaiting(opened.number, folder);
+    entries = opened.Release();
+}
+
+FolderLock::~FolderLock() { close(entries); }
+
 void WriteAtomically(const std::string& path, std::string_view bytes) {
     AtomicWriter writer(path);
     writer.Write(bytes);

@@ -39,6 +39,19 @@ private:
     int file = -1;
 };
 
+/// Held while several files of a folder change together, so that another program's changes do not cross
+/// these: one that takes it too waits for this one to go. The folder must exist.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int entries;
+};
+
 /// The same in one call.
 void WriteAtomically(const std::string& path, std::string_view bytes);
 /// Adds the bytes at the end of a file, which is made when missing, whole or not at all. Gives the file's
