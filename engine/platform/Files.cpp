@@ -75,11 +75,12 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// Whether the open file is still the one that the path names (through links).
-bool StillNamedBy(int file, const std::string& path) {
-    struct stat opened {
-    }, named{};
-    return fstat(file, &opened) == 0 && stat(path.c_str(), &named) == 0 && SameFile(opened, named);
+/// Whether the open file is still the one that the path names, through links or not.
+bool StillNamedBy(int file, const std::string& path, bool throughLinks = true) {
+    struct stat opened {};
+    struct stat named {};
+    const int found = throughLinks ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
+    return fstat(file, &opened) == 0 && found == 0 && SameFile(opened, named);
 }
 
 enum class Lock { Held, Busy, Unsupported };
@@ -153,8 +154,8 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
 /// A live writer holds a lock on its temporary file from before it counts as made (below) until it is
 /// renamed, so one that can be locked here was left by a write that crashed.
 void ClearIfCrashed(const std::string& temporary) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     if (lstat(temporary.c_str(), &named) != 0 || S_ISDIR(named.st_mode)) return;
     // A writer only ever makes a plain file; anything else is no one's, and is removed without being opened.
     if (!S_ISREG(named.st_mode)) {
@@ -186,7 +187,8 @@ std::pair<std::string, int> CreateTemporary(const std::string& target) {
         if (file.number < 0) Fail("write", temporary);
         // Without locks, nothing can be told crashed, so nothing is cleared.
         const Lock lock = TryLock(file.number);
-        if (lock == Lock::Busy || (lock == Lock::Held && !StillNamedBy(file.number, temporary))) continue;
+        if (lock == Lock::Busy || (lock == Lock::Held && !StillNamedBy(file.number, temporary, false)))
+            continue;
         return {std::move(temporary), file.Release()};
     }
     Fail("write", target, "no name for a temporary file stays free");
@@ -199,10 +201,11 @@ void KeepOwner(int file, const struct stat& replaced) {
 }
 
 /// So that the new name is on the disk too. A folder that cannot be opened, or a file system that does not
-/// sync folders, holds the new name all the same; only a failing disk is an error.
-bool SyncFolder(const std::string& folder) {
+/// sync folders, holds the new name all the same; only a failing disk is an error. Gives that error, or 0.
+int SyncFolder(const std::string& folder) {
     const Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return entries.number < 0 || fsync(entries.number) == 0 || errno == EINVAL;
+    if (entries.number < 0 || fsync(entries.number) == 0 || errno == EINVAL) return 0;
+    return errno;
 }
 
 }  // namespace
@@ -242,10 +245,9 @@ void AtomicWriter::Commit() {
     if (fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) Fail(std::strerror(errno));
     temporary.clear();  // It is the file now.
     // The lock goes only now: released before the rename, the finished file could be cleared as crashed.
-    const bool synced = SyncFolder(FolderOf(target));
-    const int cause = errno;
+    const int unsynced = SyncFolder(FolderOf(target));
     Discard();
-    if (!synced) Files::Fail("write", path, std::strerror(cause));
+    if (unsynced != 0) Files::Fail("write", path, std::strerror(unsynced));
 }
 
 void AtomicWriter::Fail(const char* cause) {
