@@ -3,10 +3,11 @@
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <span>
 #include <stdexcept>
+#include <string_view>
+
+#include "engine/platform/Files.h"
 
 namespace vantoro::synth {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::size_t kChunkFrames = 4096;
 
 class Encoder {
 public:
-    Encoder(std::ostream& file, float quality) : file(file) {
+    Encoder(Files::AtomicWriter& file, float quality) : file(file) {
         vorbis_info_init(&info);
         if (vorbis_encode_init_vbr(&info, 2, kRate, quality) != 0)
             throw std::runtime_error("bad Ogg quality");
@@ -61,12 +62,12 @@ private:
     }
     void WritePages(int (*takePage)(ogg_stream_state*, ogg_page*)) {
         for (ogg_page page; takePage(&stream, &page);) {
-            file.write(reinterpret_cast<const char*>(page.header), page.header_len);
-            file.write(reinterpret_cast<const char*>(page.body), page.body_len);
+            file.Write(std::string_view(reinterpret_cast<const char*>(page.header), page.header_len));
+            file.Write(std::string_view(reinterpret_cast<const char*>(page.body), page.body_len));
         }
     }
 
-    std::ostream& file;
+    Files::AtomicWriter& file;
     vorbis_info info;
     vorbis_dsp_state state;
     vorbis_block block;
@@ -76,15 +77,13 @@ private:
 }  // namespace
 
 void WriteOgg(const std::string& path, const Signal& signal, float quality) {
-    const std::string unfinished = path + ".tmp";
-    std::ofstream file(unfinished, std::ios::binary);
+    // Pages go to the disk as they are made, so the whole sound is never held twice.
+    Files::AtomicWriter file(path);
     Encoder encoder(file, quality);
     for (std::size_t done = 0; done < signal.size(); done += kChunkFrames)
         encoder.Add(std::span(signal).subspan(done, std::min(kChunkFrames, signal.size() - done)));
     encoder.Add({});
-    file.close();
-    if (!file || std::rename(unfinished.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path);
+    file.Commit();
 }
 
 }  // namespace vantoro::synth

@@ -1,21 +1,65 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 /// Failures throw std::runtime_error, naming the path and the cause. Nothing here waits on a pipe or a
-/// device put in a file's place: such a path is refused.
+/// device put in a file's place: such a path is refused. Other programs, and other copies of the game, may
+/// write the same files at the same time: each reader still finds one writer's whole bytes.
 namespace vantoro::Files {
 
 bool Exists(const std::string& path);
 /// A file longer than `mostBytes` is refused.
 std::string Read(const std::string& path, std::size_t mostBytes = std::size_t{256} << 20);
-/// Writes a temporary file beside it, flushes that to the disk and renames it, so that whatever happens
-/// the path holds either the old bytes or the new. Only a file is replaced, and it keeps its permissions;
-/// a symbolic link is written through to the file that it names.
+
+/// Writes a file beside its place under a name of its own, flushes it to the disk and renames it over the
+/// place, so that whatever happens the path holds either the old bytes or one writer's new bytes. Only a
+/// file is replaced, and it keeps its owner and permissions; a symbolic link is written through to the file
+/// that it names. What crashed writes left beside the file is cleared; a live writer's file never is.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(const std::string& path);
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+    /// Without `Commit`, the file is left as it was.
+    ~AtomicWriter();
+
+    void Write(std::string_view bytes);
+    /// Puts the bytes written in the file's place, and syncs the folder, so that a new file survives a
+    /// power cut too.
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(const char* cause);
+    void Discard() noexcept;
+
+    std::string path, target, temporary;
+    int file = -1;
+};
+
+/// Held while several files of a folder change together, so that another program's changes do not cross
+/// these: one that takes it too waits for this one to go. The folder must exist.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int entries;
+};
+
+/// The same in one call.
 void WriteAtomically(const std::string& path, std::string_view bytes);
-/// Adds the bytes at the end of a file, which is made when missing. Gives the file's length afterwards.
+/// Adds the bytes at the end of a file, which is made when missing, whole or not at all. Gives the file's
+/// length afterwards.
 std::size_t Append(const std::string& path, std::string_view bytes);
+/// Replaces a file's bytes with what `change` makes of them, while appends and other changes, from any
+/// process, wait for it, so that none of theirs is lost. A file longer than `mostBytes` is refused.
+void Change(const std::string& path, const std::function<std::string(std::string)>& change,
+            std::size_t mostBytes = std::size_t{256} << 20);
 
 }  // namespace vantoro::Files

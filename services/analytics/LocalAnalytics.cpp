@@ -1,7 +1,7 @@
 #include "services/analytics/LocalAnalytics.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -43,12 +43,15 @@ void LocalAnalytics::Append(const std::string& line) {
     }
 }
 
-// A quarter goes at once, so that the file is rewritten rarely.
+// A quarter goes at once, so that the file is rewritten rarely. Another copy of the game may append, or have
+// dropped lines already, meanwhile: the file is cut as it is when its turn comes.
 void LocalAnalytics::DropOldLines() const {
     constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3;
-    const std::string lines = Files::Read(path);
-    const std::size_t cut = lines.find('\n', lines.size() - std::min(kKeptBytes, lines.size()));
-    Files::WriteAtomically(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
+    Files::Change(path, [](std::string lines) {
+        if (lines.size() <= kMostBytes) return lines;
+        const std::size_t cut = lines.find('\n', lines.size() - kKeptBytes);
+        return cut == std::string::npos ? std::string() : lines.substr(cut + 1);
+    });
 }
 
 }  // namespace vantoro

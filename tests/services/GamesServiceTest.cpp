@@ -22,6 +22,7 @@
 #include "services/games/local/PlayerProfile.h"
 #include "services/games/local/SavedGameStore.h"
 #include "tests/support/AbsurdRecord.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
@@ -145,6 +146,21 @@ TEST_F(GamesServiceTest, EverySignInReportsWhatTheRecordHasEarned) {
     Menus::Click(Screens().SettingsButton);
     EXPECT_EQ(Record().AmountOfGamesPlayed, 0);
     EXPECT_THAT(Unlocked(), ElementsAre("beginnerCollector")) << "signed in at the start";
+}
+
+// The other copy of the game started with the same profile; each then unlocks one.
+TEST_F(GamesServiceTest, WhatTwoCopiesOfTheGameUnlockIsAllKept) {
+    ChildProcess otherCopy([&] {
+        GPG::UnlockAchievement("zen");
+        WaitForService();
+        return 0;
+    });
+    EXPECT_EQ(otherCopy.Wait(), 0);
+    GPG::UnlockAchievement("trip");
+    WaitForService();
+    EXPECT_THAT(
+        PlayerProfile::Read(dataFolder.Path() + "games-service/player.xml").achievements,
+        testing::IsSupersetOf({std::pair<const std::string, std::int64_t>{"zen", 100}, {"trip", 100}}));
 }
 
 TEST_F(GamesServiceTest, AFinishedRunUnlocksWhatTheRecordHasEarned) {

@@ -1,7 +1,18 @@
 #include "services/analytics/LocalAnalytics.h"
 
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
 #include "engine/platform/Files.h"
 #include "services/analytics/Analytics.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Pipe.h"
 
@@ -42,10 +53,60 @@ TEST_F(LocalAnalyticsTest, DropsWholeOldLinesToStaySmall) {
     EXPECT_TRUE(text.ends_with("{\"event\":\"newest\"}\n"));
 }
 
+// Part of the line would fit: none of it may stay, or the next line would join a torn one.
 TEST_F(LocalAnalyticsTest, AFullDiskDisturbsNothing) {
-    Analytics::SetService(std::make_shared<LocalAnalytics>("/dev/full"));
-    EXPECT_NO_THROW(Analytics::gaLogEvent("Startup"));
-    EXPECT_TRUE(Logged("Analytics are not being kept"));
+    Analytics::gaLogEvent("Startup");
+    const std::string before = Files::Read(path), lost = R"({"event":"Lost","parameter":"Fall","value":1})"
+                                                         "\n";
+    ChildProcess fullDisk([&] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit partOfALine{before.size() + 10, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &partOfALine);
+        Analytics::gaLogEvent("Lost", "Fall", 1);
+        EXPECT_TRUE(Logged("Analytics are not being kept: Cannot write " + path + ": File too large"));
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(fullDisk.Wait(), 0);
+    EXPECT_EQ(Files::Read(path), before);
+    Analytics::gaLogEvent("Lost", "Fall", 1);
+    EXPECT_EQ(Files::Read(path), before + lost);
+}
+
+// Dropping old lines rewrites the file while other copies of the game append to it. Only the oldest lines may
+// go, so the lines that stay of each writer in a round run without a gap to its last one (one that finished
+// early may have none left). A line lost early in a round is soon dropped anyway, so there are a few rounds.
+TEST_F(LocalAnalyticsTest, AppendsFromOtherCopiesRacingATrimLoseNoLine) {
+    constexpr int kRounds = 6, kWriters = 4, kEvents = 300;
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::unique_ptr<ChildProcess>> writers;
+        for (int writer = 0; writer < kWriters; ++writer)
+            writers.push_back(std::make_unique<ChildProcess>([round, writer] {
+                for (int event = 0; event < kEvents; ++event)
+                    Analytics::gaLogEvent(
+                        fmt::format("{} {} {} {}", round, writer, event, std::string(6'000, 'x')));
+                return 0;
+            }));
+        for (auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
+
+        std::vector<std::vector<int>> kept(kWriters);
+        const std::string text = Files::Read(path);
+        EXPECT_GT(text.size(), LocalAnalytics::kMostBytes / 2);
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            const auto object = nlohmann::json::parse(line, nullptr, false);
+            ASSERT_TRUE(object.is_object() && object.contains("event")) << line.substr(0, 40);
+            int inRound = 0, writer = 0, event = 0;
+            std::istringstream(object["event"].get<std::string>()) >> inRound >> writer >> event;
+            if (inRound == round) kept.at(writer).push_back(event);
+        }
+        for (int writer = 0; writer < kWriters; ++writer) {
+            std::vector<int> unbroken(kept[writer].size());
+            std::iota(unbroken.begin(), unbroken.end(), kEvents - static_cast<int>(unbroken.size()));
+            ASSERT_EQ(kept[writer], unbroken) << "round " << round << ", writer " << writer;
+        }
+    }
 }
 
 TEST_F(LocalAnalyticsTest, APipeInTheFilesPlaceIsNeitherWrittenNorWaitedFor) {

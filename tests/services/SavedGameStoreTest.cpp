@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "engine/platform/Files.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,6 +65,36 @@ TEST_F(SavedGameStoreTest, ANameNeverChoosesAPath) {
         EXPECT_THROW(store.Delete(name), std::invalid_argument) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Both open the same version and commit at once: the one that comes second is a conflict, never lost.
+TEST_F(SavedGameStoreTest, TwoCopiesOfTheGameCommittingAtOnceLoseNeither) {
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string name = "Game" + std::to_string(round);
+        store.Commit(Open(name), {.data = "0"});
+        int opened[2], start[2];
+        ASSERT_TRUE(pipe(opened) == 0 && pipe(start) == 0);
+        std::vector<std::unique_ptr<ChildProcess>> copies;
+        for (const char* data : {"a", "b"})
+            copies.push_back(std::make_unique<ChildProcess>([&, data] {
+                const SavedGame game = Open(name);
+                char go = 0;
+                if (write(opened[1], "o", 1) != 1 || read(start[0], &go, 1) != 1) return 1;
+                store.Commit(game, {.data = data});
+                return 0;
+            }));
+        char both[2];
+        EXPECT_EQ(read(opened[0], both, 1) + read(opened[0], both + 1, 1), 2);
+        EXPECT_EQ(write(start[1], "gg", 2), 2);
+        for (auto& copy : copies) EXPECT_EQ(copy->Wait(), 0);
+        for (const int end : {opened[0], opened[1], start[0], start[1]}) close(end);
+
+        conflicts.clear();
+        Open(name);
+        EXPECT_THAT(conflicts, testing::ElementsAre(testing::AnyOf("a or b", "b or a"))) << "round " << round;
+        EXPECT_EQ(store.ReadData(name), "b");
+    }
 }
 
 // Either holds nothing that can be read; only the file can be written over.

@@ -1,9 +1,11 @@
 #include "services/games/local/LocalGamesService.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 
 namespace vantoro {
@@ -101,17 +103,24 @@ void LocalGamesService::Later(std::function<void()> call) {
     });
 }
 
+// Made to the file as it is now, and with the folder locked, so that what another copy of the game has
+// written meanwhile stays. Every change only raises a figure or sets the sign-in, so it means the same on
+// either.
 bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
-    PlayerProfile changed = profile;
-    change(changed);
     try {
-        if (changed != profile) changed.Write(profilePath);
+        const std::string folder = std::filesystem::path(profilePath).parent_path();
+        std::filesystem::create_directories(folder);
+        const Files::FolderLock lock(folder);
+        const PlayerProfile current = PlayerProfile::Read(profilePath);
+        PlayerProfile changed = current;
+        change(changed);
+        if (changed != current) changed.Write(profilePath);
+        profile = std::move(changed);
+        return true;
     } catch (const std::runtime_error& e) {
         Log::Warning("Games service: {}", e.what());
         return false;
     }
-    profile = std::move(changed);
-    return true;
 }
 
 void LocalGamesService::Report(ProfileChange change, Completion done) {

@@ -70,13 +70,17 @@ SavedGame Describe(const std::string& name, const Stored& stored) {
 }  // namespace
 
 SavedGame SavedGameStore::Open(const std::string& name, const GamesService::ConflictRule& resolve) {
-    Stored base = ReadFile(PathOf(name));
+    const std::string path = PathOf(name);
+    if (!Files::Exists(folder)) return Describe(name, {});
+    // Another copy of the game may commit or settle the same game meanwhile.
+    const Files::FolderLock lock(folder);
+    Stored base = ReadFile(path);
     // From the last, so that those left by an interruption are still numbered without a gap.
     for (int number = ConflictCount(name) - 1; number >= 0; --number) {
         const Stored unmerged = ReadFile(ConflictPath(name, number));
         if (resolve(base.version, unmerged.version) == ConflictChoice::Unmerged) {
             base = {After(base.revision), unmerged.version};
-            WriteFile(PathOf(name), base);
+            WriteFile(path, base);
         }
         fs::remove(ConflictPath(name, number));
     }
@@ -89,10 +93,14 @@ std::string SavedGameStore::ReadData(const std::string& name) const {
 
 SavedGame SavedGameStore::Commit(const SavedGame& opened, const SavedGameVersion& update) {
     const std::string& name = opened.filename;
-    const int current = ReadFile(PathOf(name)).revision;
+    const std::string path = PathOf(name);
+    fs::create_directories(folder);
+    // Whether another copy of the game came first is known only while none can come in between.
+    const Files::FolderLock lock(folder);
+    const int current = ReadFile(path).revision;
     const bool conflicts = current != 0 && current != opened.revision;
     const Stored stored{After(current), update};
-    WriteFile(conflicts ? ConflictPath(name, ConflictCount(name)) : PathOf(name), stored);
+    WriteFile(conflicts ? ConflictPath(name, ConflictCount(name)) : path, stored);
     return conflicts ? opened : Describe(name, stored);
 }
 
@@ -107,8 +115,11 @@ std::vector<SavedGame> SavedGameStore::List() const {
 }
 
 void SavedGameStore::Delete(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (!Files::Exists(folder)) return;
+    const Files::FolderLock lock(folder);
     for (int number = ConflictCount(name) - 1; number >= 0; --number) fs::remove(ConflictPath(name, number));
-    fs::remove(PathOf(name));
+    fs::remove(path);
 }
 
 std::string SavedGameStore::PathOf(const std::string& name) const {

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "bake/sound/OggWriter.h"
 #include "bake/sound/score/ScoreReader.h"
 #include "bake/sound/synth/Mixdown.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Data.h"
+#include "engine/audio/mix/OggDecoder.h"
 #include "engine/math/Curve.h"
 #include "engine/platform/Files.h"
 #include "presentation/music/GameSounds.h"
+#include "tests/support/Pipe.h"
 #include "tests/support/SoundMeasures.h"
 #include "tests/support/TempFolder.h"
 
@@ -57,6 +62,22 @@ TEST(Synthesiser, AHighSawIsInTuneAndDoesNotAlias) {
     EXPECT_GT(AmplitudeAt(samples, 3520), 0.05f);
     // The twelfth harmonic would fold down to here at a twelfth of the fundamental.
     EXPECT_LT(AmplitudeAt(samples, 44100 - 12 * 3520), AmplitudeAt(samples, 3520) / 1000);
+}
+
+TEST(SoundWriter, RefusesAPipeWaitsForNoneAndWritesThroughALink) {
+    const TempFolder folder;
+    const synth::Signal tone(synth::kRate / 10, synth::Frame{0.5f, -0.5f});
+    const std::string sound = folder.Path() + "sound.ogg", link = folder.Path() + "link.ogg";
+    const Pipe inPlace(folder.Path() + "pipe.ogg"), beside(sound + ".tmp");
+    EXPECT_THAT([&] { synth::WriteOgg(inPlace.path, tone, 0.5f); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("it is not a file")));
+    synth::WriteOgg(sound, tone, 0.5f);
+    std::filesystem::create_symlink("sound.ogg", link);
+    synth::WriteOgg(link, synth::Signal(tone.size() * 2), 0.5f);
+    EXPECT_FALSE(inPlace.Fed());
+    EXPECT_FALSE(beside.Fed());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(OggDecoder(sound).Frames(), static_cast<std::int64_t>(tone.size() * 2));
 }
 
 TEST(BakedSound, TracksAreLongEquallyLoudAndBelowFullScale) {

@@ -15,6 +15,7 @@
 #include "engine/render/resources/Material.h"
 #include "presentation/music/MusicManager.h"
 #include "tests/support/AbsurdRecord.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "vehicle/catalogue/VehicleManager.h"
@@ -203,16 +204,40 @@ TEST_F(SaveFilesTest, APipeInAFilesPlaceFailsOnlyThatFileAndNothingWaitsForIt) {
     }
 }
 
+// In a process of its own, so that this one's files stay unlimited. The room takes part of a save and part of
+// the next analytics line.
 TEST_F(SaveFilesTest, ADiskThatFillsUpHalfWayLosesNothing) {
     SaveWithDiamonds(1);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit halfASave{fs::file_size(mainPath) / 2, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &halfASave);
-    ExpectFailedSaveIsToldAndLosesNothing(Language::DE);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const std::string analyticsPath = dataFolder.Path() + "analytics.jsonl";
+    const std::string analytics = Files::Read(analyticsPath);
+    const rlim_t room = analytics.size() + 5;
+    ASSERT_LT(room, fs::file_size(mainPath));
+    ChildProcess fullDisk([&] {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{room, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        ExpectFailedSaveIsToldAndLosesNothing(Language::DE);
+        EXPECT_TRUE(Logged("Cannot write " + mainPath + ": File too large"));
+        EXPECT_TRUE(Logged("Cannot write " + backupPath + ": File too large"));
+        Menus::StartInfiniteRun();
+        RunSeconds(2);
+        EXPECT_EQ(Screen(), ScreenType::PlayScreen);
+        EXPECT_TRUE(
+            Logged("Analytics are not being kept: Cannot write " + analyticsPath + ": File too large"));
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(fullDisk.Wait(), 0);
+    EXPECT_EQ(Files::Read(analyticsPath), analytics);
+    EXPECT_EQ(DiamondsIn(Global::globalFileName), 1);
+    EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), 1);
+
     EXPECT_TRUE(SaveWithDiamonds(3));
+    EXPECT_EQ(DiamondsIn(Global::globalBackupFileName), 3);
+    Menus::StartInfiniteRun();
+    EXPECT_THAT(Files::Read(analyticsPath),
+                testing::StartsWith(analytics + R"({"screen":"ChooseGameModeScreen"})"));
 }
 
 TEST_F(SaveFilesTest, AnUnwritableFolderLosesNothing) {

@@ -2,9 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,6 +30,12 @@ protected:
         struct stat status {};
         EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
         return status.st_mode & 07777;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            names.push_back(entry.path().filename());
+        return names;
     }
     static unsigned NewFileMode() {
         const mode_t mask = umask(0);
@@ -51,24 +64,82 @@ TEST_F(FilesTest, OnlyAFileIsReplacedAndNothingWaitsForAPipe) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3);
 }
 
-// What an interrupted write leaves beside the file is removed, never written into or through.
-TEST_F(FilesTest, AnythingInTheTemporaryFilesPlaceIsSetAside) {
+// What an interrupted write left beside the file, in this build's names or an earlier one's, is removed,
+// never written into or through. Nothing else is.
+TEST_F(FilesTest, WhatCrashedWritesLeftIsClearedAndNothingElse) {
     Put("outside", "kept");
     Put("file.tmp", "stale");
-    const Pipe pipe(In("pipe.tmp"));
+    Put("file.0123456789abcdef.tmp", "stale");
+    Put("file.mine.tmp", "kept");
+    const Pipe pipe(In("pipe.tmp")), taggedPipe(In("pipe.fedcba9876543210.tmp"));
     fs::create_symlink(In("outside"), In("link.tmp"));
-    for (const std::string name : {"file", "pipe", "link"}) {
+    fs::create_symlink(In("outside"), In("link.00000000aaaaaaaa.tmp"));
+    fs::create_directory(In("folder.tmp"));
+    for (const std::string name : {"file", "pipe", "link", "folder"}) {
         Put(name, "new");
         EXPECT_EQ(Get(name), "new");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(In(name + ".tmp")))) << name;
     }
     EXPECT_FALSE(pipe.Fed());
+    EXPECT_FALSE(taggedPipe.Fed());
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("outside", "file", "file.mine.tmp", "pipe", "link",
+                                                       "folder", "folder.tmp"));
     EXPECT_EQ(Get("outside"), "kept");
+    EXPECT_EQ(Get("file.mine.tmp"), "kept");
+}
 
-    fs::create_directory(In("folder.tmp"));
-    EXPECT_THAT([&] { Put("folder", "new"); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr(In("folder.tmp"))));
-    EXPECT_FALSE(fs::exists(In("folder")));
+TEST_F(FilesTest, ACrashedWritesFileIsClearedByTheNextWriteAndALiveOnesIsNot) {
+    Put("file", "old");
+    ChildProcess crashed([&] {
+        Files::AtomicWriter writer(In("file"));
+        writer.Write("half");
+        return kill(getpid(), SIGKILL);
+    });
+    EXPECT_EQ(crashed.Wait(), -1);
+    ASSERT_EQ(Names().size(), 2u);
+
+    Files::AtomicWriter live(In("file"));
+    live.Write("live");
+    EXPECT_EQ(Names().size(), 2u);  // Its own, and no longer the crashed one.
+    ChildProcess otherGame([&] { return Put("file", "other"), 0; });
+    EXPECT_EQ(otherGame.Wait(), 0);
+    EXPECT_EQ(Get("file"), "other");
+    live.Commit();
+    EXPECT_EQ(Get("file"), "live");
+    EXPECT_THAT(Names(), testing::ElementsAre("file"));
+}
+
+// Each writer's version has a size and a byte of its own, so that a reader can tell a whole one from any mix.
+TEST_F(FilesTest, ProcessesWritingOneFileAtOnceAllSucceedAndReadersFindOnlyWholeVersions) {
+    constexpr int kWriters = 3, kWrites = 400;
+    const auto version = [](int writer) {
+        return std::string(150'000 + writer * 25'000, char('a' + writer));
+    };
+    const auto whole = [&](const std::string& bytes) {
+        for (int writer = 0; writer < kWriters; ++writer)
+            if (bytes == version(writer)) return true;
+        return false;
+    };
+    Put("s.ser", version(0));
+    std::vector<std::unique_ptr<ChildProcess>> writers;
+    for (int writer = 0; writer < kWriters; ++writer)
+        writers.push_back(std::make_unique<ChildProcess>([&, writer] {
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i) try {
+                    Put("s.ser", version(writer));
+                } catch (const std::runtime_error& e) {
+                    if (failed++ == 0) std::fprintf(stderr, "%s\n", e.what());
+                }
+            return std::min(failed, 254);
+        }));
+
+    int reads = 0, torn = 0;
+    while (std::ranges::any_of(writers, [](auto& writer) { return writer->Running(); }))
+        torn += !whole(Get("s.ser")), ++reads;
+    for (auto& writer : writers) EXPECT_EQ(writer->Wait(), 0) << "writes failed";
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(whole(Get("s.ser")));
+    EXPECT_THAT(Names(), testing::ElementsAre("s.ser"));
 }
 
 TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
