@@ -25,6 +25,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/UiAudit.h"
 #include "track/LostCause.h"
 
@@ -303,16 +304,24 @@ TEST_F(GamesServiceTest, APipeInPlaceOfTheCloudCopyFailsTheWriteWithoutWaiting) 
     EXPECT_FALSE(pipe.Fed());
 }
 
-TEST_F(GamesServiceTest, ThePickerShowsNoCoverLargerThanTheGamesOwn) {
-    for (const auto& [width, height, shown] :
-         {std::tuple{320, 180, true}, {321, 180, false}, {320, 181, false}, {16'000, 1, false}}) {
+TEST_F(GamesServiceTest, ThePickerShowsOnlyACoverItCanReadNoLargerThanTheGamesOwn) {
+    const auto cover = [](int width, int height) { return Image(width, height).ToPng(); };
+    const std::pair<std::string, bool> cases[] = {
+        {cover(320, 180), true},
+        {cover(321, 180), false},
+        {cover(320, 181), false},
+        {cover(16'000, 1), false},
+        {cover(320, 180).substr(0, 30), false},
+        {PngBytes::Png({.width = 320, .height = 180}, PngBytes::Zeros(100'000)), false},  // 26 MB of pixels.
+    };
+    for (const auto& [png, shown] : cases) {
         SavedGameVersion version = Version(10, 1);
-        version.details.coverPng = Image(width, height).ToPng();
+        version.details.coverPng = png;
         PutInCloud(version);
         Click("LoadCloudSave");
         const SceneObject& summary = *Scenes::Find("SavedGamePicker")->FindDescendant("Summary");
-        EXPECT_EQ(summary.FindDescendant("Cover") != nullptr, shown) << width << " x " << height;
-        EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << width << " x " << height;
+        EXPECT_EQ(summary.FindDescendant("Cover") != nullptr, shown) << png.size() << " bytes";
+        EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << png.size() << " bytes";
         Tap(Key::Escape);
     }
 }
