@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,9 +8,11 @@
 #include "core/text/L.h"
 #include "engine/assets/Image.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/CanvasScaler.h"
@@ -324,6 +327,24 @@ TEST_F(GamesServiceTest, ThePickerShowsOnlyACoverItCanReadNoLargerThanTheGamesOw
         EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << png.size() << " bytes";
         Tap(Key::Escape);
     }
+}
+
+TEST_F(GamesServiceTest, ThePickerLaysOutALongDescriptionOnlyAsFarAsItShows) {
+    std::string description = "a";
+    while (description.size() < (4 << 20)) description += "速";
+    const std::string data = Version(10, 1).data;
+    fs::create_directories(cloudFolder);
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game",
+                           fmt::format("1 10 {} 0\n{}{}", description.size(), description, data));
+    Click("LoadCloudSave");
+    const Label& shown =
+        *Scenes::Find("SavedGamePicker")->FindDescendant("Summary")->FindDescendant("Detail")->Get<Label>();
+    EXPECT_TRUE(description.starts_with(shown.Text()));
+    EXPECT_TRUE(Text::IsValid(shown.Text()));
+    EXPECT_LT(shown.Text().size(), 1000u);
+    EXPECT_TRUE(shown.Overflows()) << "the row shows less than is laid out";
+    Click("Load");
+    EXPECT_EQ(Record().d, 1);
 }
 
 TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {
