@@ -285,7 +285,8 @@ TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {
 
 TEST_F(GamesServiceTest, ACloudCopyTooLargeToReadIsListedAndReplacedByTheNextAutosave) {
     PutInCloud(Version(9000, 1));
-    Files::WriteAtomically(cloudFolder + "VantoroSave.game", std::string((16 << 20) + 1, 'x'));
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game",
+                           std::string(SavedGameStore::kMostFileBytes + 1, 'x'));
     Click("LoadCloudSave");
     EXPECT_TRUE(ServiceScreen::Showing());
     Click("Load");
@@ -331,7 +332,7 @@ TEST_F(GamesServiceTest, ThePickerShowsOnlyACoverItCanReadNoLargerThanTheGamesOw
 
 TEST_F(GamesServiceTest, ThePickerLaysOutALongDescriptionOnlyAsFarAsItShows) {
     std::string description = "a";
-    while (description.size() < (4 << 20)) description += "速";
+    while (description.size() < (4 << 20)) description += "速";  // Far longer than the game writes.
     const std::string data = Version(10, 1).data;
     fs::create_directories(cloudFolder);
     Files::WriteAtomically(cloudFolder + "VantoroSave.game",
@@ -345,6 +346,25 @@ TEST_F(GamesServiceTest, ThePickerLaysOutALongDescriptionOnlyAsFarAsItShows) {
     EXPECT_TRUE(shown.Overflows()) << "the row shows less than is laid out";
     Click("Load");
     EXPECT_EQ(Record().d, 1);
+}
+
+TEST_F(GamesServiceTest, APlayersFileLongerThanTheGameWritesIsANewPlayersAndIsWrittenOver) {
+    const std::string path = dataFolder.Path() + "games-service/player.xml";
+    const auto padded = [](std::size_t size) {
+        const std::string start = R"(<player staysSignedIn="true"><!--)", end = "--></player>";
+        return start + std::string(size - start.size() - end.size(), ' ') + end;
+    };
+    for (const auto& [size, signedIn] :
+         {std::pair{PlayerProfile::kMostFileBytes, true}, {PlayerProfile::kMostFileBytes + 1, false}}) {
+        Files::WriteAtomically(path, padded(size));
+        LaunchPhone();
+        EXPECT_EQ(GPG::isSigned(), signedIn) << size;
+    }
+    EXPECT_TRUE(Logged("Cannot read " + path + ": it is too large"));
+    Menus::Click(Screens().SettingsButton);
+    Click("SignIn");
+    EXPECT_TRUE(GPG::isSigned());
+    EXPECT_LT(fs::file_size(path), 1000u);
 }
 
 TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {
