@@ -37,16 +37,22 @@ void LocalAnalytics::SetCurrentScreen(std::string_view title, std::string_view) 
 void LocalAnalytics::Append(const std::string& line) {
     if (!collecting) return;
     try {
-        if (Files::Append(path, line) > kMostBytes) DropOldLines();
+        if (const std::size_t length = Files::Append(path, line); length > kMostBytes)
+            DropOldLines(length, line);
     } catch (const std::exception& e) {
         if (!std::exchange(failureLogged, true)) Log::Warning("Analytics are not being kept: {}", e.what());
     }
 }
 
-// A quarter goes at once, so that the file is rewritten rarely.
-void LocalAnalytics::DropOldLines() const {
-    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3;
-    const std::string lines = Files::Read(path);
+// A quarter goes at once, so that the file is rewritten rarely. The game leaves no more than the most and a
+// last line there; a file far longer is not its own, and begins again from the last line, unread.
+void LocalAnalytics::DropOldLines(std::size_t length, const std::string& lastLine) const {
+    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3, kMostReadBytes = 2 * kMostBytes;
+    if (length > kMostReadBytes) {
+        Log::Warning("Analytics begin again: {} holds {} bytes, more than the game writes", path, length);
+        return Files::WriteAtomically(path, lastLine);
+    }
+    const std::string lines = Files::Read(path, kMostReadBytes);
     const std::size_t cut = lines.find('\n', lines.size() - std::min(kKeptBytes, lines.size()));
     Files::WriteAtomically(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }
