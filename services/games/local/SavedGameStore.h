@@ -11,11 +11,13 @@ namespace vantoro {
 /// '_' throws std::invalid_argument; a failure of the disk throws std::runtime_error.
 class SavedGameStore {
 public:
-    /// The most each part of a version may hold: the game's record, a cover of at most 320 x 180 pixels
-    /// whatever its encoding, and a description, which the game makes a date. A commit of more is bad input.
+    /// The most each part of a version may hold: the game's record; a cover, whose largest shown picture of
+    /// 320 x 180 takes under half a megabyte even uncompressed; and a description, which the game makes a
+    /// date. A commit of more is bad input.
     static constexpr std::size_t kMostDataBytes = SaveText::kMostBytes, kMostCoverBytes = 1 << 20,
                                  kMostDescriptionBytes = 4 << 10;
-    /// A longer file, which the store never writes, is read as one that cannot be read.
+    /// Those and the line of numbers before them. A longer file, which the store never writes, is read as one
+    /// that cannot be read.
     static constexpr std::size_t kMostFileBytes =
         kMostDataBytes + kMostCoverBytes + kMostDescriptionBytes + 100;
 
