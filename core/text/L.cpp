@@ -34,7 +34,8 @@ std::map<std::string, std::string, std::less<>> strings;
 std::unique_ptr<pugi::xml_document> ReadResource(Language lang) {
     const int number = static_cast<int>(lang);
     if (number < 0 || number >= kLanguageCount) return nullptr;
-    return XMLParser::ReadXML(kResources[number], true, false);
+    constexpr std::size_t kMostTextBytes = 1 << 20;  // A language's texts take about 10 KB.
+    return XMLParser::ReadXML(kResources[number], true, false, kMostTextBytes);
 }
 
 void ReadStrings(const pugi::xml_document& document) {

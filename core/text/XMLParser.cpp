@@ -18,28 +18,33 @@ std::string PathOf(const std::string& fileName, bool isPersistentSource) {
     return isPersistentSource ? getPath(fileName) : fileName;
 }
 
-Document ReadResource(const std::string& name) {
+Document ReadResource(const std::string& name, std::size_t mostBytes) {
     const std::string asset = "texts/" + name + ".xml";
     if (!Assets::Exists(asset)) return nullptr;
     try {
-        return std::make_unique<pugi::xml_document>(Xml::Parse(Assets::Read(asset)));
+        const std::string text = Assets::Read(asset);
+        if (text.size() > mostBytes) throw std::runtime_error(asset + " is too large");
+        return std::make_unique<pugi::xml_document>(Xml::Parse(text));
     } catch (const std::exception& e) {
         Log::Warning("Error in ReadXML, exception = {}", e.what());
         return nullptr;
     }
 }
 
-Document ReadFile(const std::string& path) {
-    if (Files::Exists(path)) return std::make_unique<pugi::xml_document>(Xml::Parse(Files::Read(path)));
+Document ReadFile(const std::string& path, std::size_t mostBytes) {
+    if (Files::Exists(path))
+        return std::make_unique<pugi::xml_document>(Xml::Parse(Files::Read(path, mostBytes)));
     Log::Info("ReadXML - file does not exists");
     return nullptr;
 }
 
 }  // namespace
 
-Document ReadXML(const std::string& fileName, bool isResource, bool isPersistentSource) {
+Document ReadXML(const std::string& fileName, bool isResource, bool isPersistentSource,
+                 std::size_t mostBytes) {
     try {
-        return isResource ? ReadResource(fileName) : ReadFile(PathOf(fileName, isPersistentSource));
+        return isResource ? ReadResource(fileName, mostBytes)
+                          : ReadFile(PathOf(fileName, isPersistentSource), mostBytes);
     } catch (const std::exception& e) {
         Log::Warning("Error in ReadXML e = {}", e.what());
         throw;

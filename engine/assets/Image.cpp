@@ -4,13 +4,112 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "engine/base/Errors.h"
 
 namespace vantoro {
+namespace {
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::uint64_t kMostDecoderBytes = std::numeric_limits<int>::max();
+
+/// What a PNG's header says, and its image data, still compressed.
+struct PngContents {
+    std::uint64_t width = 0, height = 0;
+    int bitDepth = 0, colourType = 0, interlace = 0;
+    std::string compressed;
+};
+
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(0, 4)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+/// Samples a pixel of that colour type has before it is expanded, or 0 when the bit depth does not go with
+/// it.
+int SamplesPerPixel(int colourType, int bitDepth) {
+    const bool eightOrSixteen = bitDepth == 8 || bitDepth == 16;
+    switch (colourType) {
+        case 0: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || eightOrSixteen ? 1 : 0;
+        case 2: return eightOrSixteen ? 3 : 0;
+        case 3: return bitDepth == 1 || bitDepth == 2 || bitDepth == 4 || bitDepth == 8 ? 1 : 0;
+        case 4: return eightOrSixteen ? 2 : 0;
+        case 6: return eightOrSixteen ? 4 : 0;
+        default: return 0;
+    }
+}
+
+[[noreturn]] void Unreadable(const std::string& source, std::string_view why) {
+    throw FatalError(fmt::format("{}: not a readable PNG ({})", source, why));
+}
+
+void ReadHeader(std::string_view data, PngContents& png, const std::string& source) {
+    if (data.size() != 13) Unreadable(source, "its header is damaged");
+    png.width = BigEndian(data), png.height = BigEndian(data.substr(4));
+    png.bitDepth = static_cast<unsigned char>(data[8]), png.colourType = static_cast<unsigned char>(data[9]);
+    png.interlace = static_cast<unsigned char>(data[12]);
+    constexpr std::uint64_t kMostSide = std::numeric_limits<std::int32_t>::max();
+    if (png.width == 0 || png.height == 0 || png.width > kMostSide || png.height > kMostSide ||
+        SamplesPerPixel(png.colourType, png.bitDepth) == 0 || data[10] != 0 || data[11] != 0 ||
+        png.interlace > 1)
+        Unreadable(source, "its header is damaged");
+}
+
+/// The chunks as the decoder takes them: the header first, then the image data, wherever it lies, until the
+/// end.
+PngContents ReadChunks(std::string_view bytes, const std::string& source) {
+    if (!bytes.starts_with(kSignature)) Unreadable(source, "it has no PNG signature");
+    if (bytes.size() > kMostDecoderBytes) Unreadable(source, "it is too large to decode");
+    bytes.remove_prefix(kSignature.size());
+    PngContents png;
+    for (bool first = true;; first = false) {
+        constexpr std::size_t kFraming = 12;  // Length, type and check.
+        if (bytes.size() < kFraming || BigEndian(bytes) > bytes.size() - kFraming)
+            Unreadable(source, "it is cut short");
+        const std::string_view type = bytes.substr(4, 4), data = bytes.substr(8, BigEndian(bytes));
+        bytes.remove_prefix(kFraming + data.size());
+        if (first != (type == "IHDR")) Unreadable(source, "it does not start with its one header");
+        if (type == "IHDR") ReadHeader(data, png, source);
+        if (type == "IDAT") png.compressed.append(data);
+        if (type == "IEND") return png;
+    }
+}
+
+/// What the image data inflates to: each row of each pass, led by its filter byte.
+std::uint64_t InflatedSize(const PngContents& png) {
+    const std::uint64_t bitsPerPixel = SamplesPerPixel(png.colourType, png.bitDepth) * png.bitDepth;
+    const auto rows = [&](std::uint64_t width, std::uint64_t height) {
+        return width == 0 ? 0 : height * (1 + (width * bitsPerPixel + 7) / 8);
+    };
+    if (png.interlace == 0) return rows(png.width, png.height);
+    // The seven interlaced passes: where each starts, across and down, and its steps.
+    constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::uint64_t size = 0;
+    for (const auto& [x, y, across, down] : kPasses)
+        size += rows((png.width + across - 1 - x) / across, (png.height + down - 1 - y) / down);
+    return size;
+}
+
+/// The decoder grows its buffer for as long as the data inflates, so the data is first inflated into room for
+/// just what the header promises, and refused if it holds more.
+void CheckImageData(const PngContents& png, const std::string& source) {
+    const std::uint64_t promised = InflatedSize(png);
+    if (promised > kMostDecoderBytes || png.compressed.size() > kMostDecoderBytes)
+        Unreadable(source, "it is too large to decode");
+    const auto room = std::make_unique_for_overwrite<char[]>(promised);
+    if (stbi_zlib_decode_buffer(room.get(), static_cast<int>(promised), png.compressed.data(),
+                                static_cast<int>(png.compressed.size())) < 0)
+        Unreadable(source, fmt::format("its image data is damaged or holds more than {} x {} pixels",
+                                       png.width, png.height));
+}
+
+}  // namespace
 
 std::string Image::ToPng() const {
     std::string bytes;
@@ -24,16 +123,19 @@ std::string Image::ToPng() const {
 }
 
 Image Image::FromPng(std::string_view bytes, const std::string& source, int mostWidth, int mostHeight) {
-    int width = 0, height = 0;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
-    if (stbi_info_from_memory(data, size, &width, &height, nullptr) &&
-        (width > mostWidth || height > mostHeight))
+    const PngContents png = ReadChunks(bytes, source);
+    if (png.width > static_cast<std::uint64_t>(mostWidth) ||
+        png.height > static_cast<std::uint64_t>(mostHeight))
         throw FatalError(fmt::format("{}: a picture of {} x {} is larger than the {} x {} allowed", source,
-                                     width, height, mostWidth, mostHeight));
+                                     png.width, png.height, mostWidth, mostHeight));
+    CheckImageData(png, source);
+
+    int width = 0, height = 0;
     stbi_set_flip_vertically_on_load(1);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, 4), stbi_image_free);
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &width, &height, nullptr, 4),
+        stbi_image_free);
     if (!decoded) throw FatalError(source + ": not a readable picture (" + stbi_failure_reason() + ")");
     Image image(width, height);
     std::memcpy(static_cast<void*>(image.pixels.data()), decoded.get(),

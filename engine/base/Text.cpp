@@ -44,6 +44,12 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
+std::string_view Prefix(std::string_view text, std::size_t mostCharacters) {
+    std::string_view rest = text;
+    for (; mostCharacters > 0 && !rest.empty(); --mostCharacters) TakeFirst(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string Encode(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) Append(text, character);

@@ -11,6 +11,9 @@ bool IsValid(std::string_view text);
 char32_t TakeFirst(std::string_view& text);
 void Append(std::string& text, char32_t character);
 std::u32string Decode(std::string_view text);
+/// The first `mostCharacters` characters, or all when there are fewer; never a part of one. A bad byte counts
+/// as a character.
+std::string_view Prefix(std::string_view text, std::size_t mostCharacters);
 std::string Encode(std::u32string_view characters);
 
 bool IsLetter(char32_t character);

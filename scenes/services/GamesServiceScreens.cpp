@@ -92,7 +92,7 @@ std::string DurationText(int seconds) {
 }
 
 /// A damaged saved game has no picture, but must still be listed so that it can be deleted. Nor has one whose
-/// picture is larger than any the game makes.
+/// picture is larger than any the game makes, or whose header cannot be read.
 void AddCover(UiRect& row, const SavedGame& game) {
     try {
         auto bitmap = Texture::Create(Image::FromPng(game.details.coverPng, game.filename,
@@ -106,11 +106,14 @@ void AddCover(UiRect& row, const SavedGame& game) {
 }
 
 SavedGamePicker::Entry AddSavedGame(UiRect& list, const SavedGame& game, const ServiceTexts& texts) {
+    // More than the row shows at the label's smallest size, so that a long description is laid out no
+    // further.
+    constexpr std::size_t kMostCharactersShown = 200;
     UiRect& entry = Column(list, game.filename);
     UiRect& summary = Plate(entry, "Summary");
     AddCover(summary, game);
     AddTwoLines(summary, L::Fill(texts["playTime"], DurationText(game.details.playedSeconds)),
-                game.details.description, Palette::kText);
+                Text::Prefix(game.details.description, kMostCharactersShown), Palette::kText);
 
     UiRect& actions = Grid(entry, "Actions", 2);
     UiRect& question = Column(entry, "Question");

@@ -37,21 +37,31 @@ void LocalAnalytics::SetCurrentScreen(std::string_view title, std::string_view) 
 void LocalAnalytics::Append(const std::string& line) {
     if (!collecting) return;
     try {
-        if (Files::Append(path, line) > kMostBytes) DropOldLines();
+        if (const std::size_t length = Files::Append(path, line); length > kMostBytes)
+            DropOldLines(length, line);
     } catch (const std::exception& e) {
         if (!std::exchange(failureLogged, true)) Log::Warning("Analytics are not being kept: {}", e.what());
     }
 }
 
-// A quarter goes at once, so that the file is rewritten rarely. Another copy of the game may append, or have
-// dropped lines already, meanwhile: the file is cut as it is when its turn comes.
-void LocalAnalytics::DropOldLines() const {
-    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3;
-    Files::Change(path, [](std::string lines) {
-        if (lines.size() <= kMostBytes) return lines;
-        const std::size_t cut = lines.find('\n', lines.size() - kKeptBytes);
-        return cut == std::string::npos ? std::string() : lines.substr(cut + 1);
-    });
+// A quarter goes at once, so that the file is rewritten rarely. The game leaves no more than the most and a
+// last line there; a file far longer is not its own, and begins again from the last line, unread. Another
+// copy of the game may append, or have dropped lines already, meanwhile: the file is cut as it is when its
+// turn comes.
+void LocalAnalytics::DropOldLines(std::size_t length, const std::string& lastLine) const {
+    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3, kMostReadBytes = 2 * kMostBytes;
+    if (length > kMostReadBytes) {
+        Log::Warning("Analytics begin again: {} holds {} bytes, more than the game writes", path, length);
+        return Files::WriteAtomically(path, lastLine);
+    }
+    Files::Change(
+        path,
+        [](std::string lines) {
+            if (lines.size() <= kMostBytes) return lines;
+            const std::size_t cut = lines.find('\n', lines.size() - kKeptBytes);
+            return cut == std::string::npos ? std::string() : lines.substr(cut + 1);
+        },
+        kMostReadBytes);
 }
 
 }  // namespace vantoro

@@ -22,7 +22,7 @@ public:
 
 private:
     void Append(const std::string& line);
-    void DropOldLines() const;
+    void DropOldLines(std::size_t length, const std::string& lastLine) const;
 
     std::string path;
     bool collecting = true, failureLogged = false;

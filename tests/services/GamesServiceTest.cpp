@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -7,9 +8,11 @@
 #include "core/text/L.h"
 #include "engine/assets/Image.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/base/Text.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/CanvasScaler.h"
@@ -26,6 +29,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
+#include "tests/support/PngBytes.h"
 #include "tests/support/UiAudit.h"
 #include "track/LostCause.h"
 
@@ -297,7 +301,8 @@ TEST_F(GamesServiceTest, AFailedLoadIsToldAndLeavesTheLiveRecord) {
 
 TEST_F(GamesServiceTest, ACloudCopyTooLargeToReadIsListedAndReplacedByTheNextAutosave) {
     PutInCloud(Version(9000, 1));
-    Files::WriteAtomically(cloudFolder + "VantoroSave.game", std::string((16 << 20) + 1, 'x'));
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game",
+                           std::string(SavedGameStore::kMostFileBytes + 1, 'x'));
     Click("LoadCloudSave");
     EXPECT_TRUE(ServiceScreen::Showing());
     Click("Load");
@@ -319,18 +324,63 @@ TEST_F(GamesServiceTest, APipeInPlaceOfTheCloudCopyFailsTheWriteWithoutWaiting) 
     EXPECT_FALSE(pipe.Fed());
 }
 
-TEST_F(GamesServiceTest, ThePickerShowsNoCoverLargerThanTheGamesOwn) {
-    for (const auto& [width, height, shown] :
-         {std::tuple{320, 180, true}, {321, 180, false}, {320, 181, false}, {16'000, 1, false}}) {
+TEST_F(GamesServiceTest, ThePickerShowsOnlyACoverItCanReadNoLargerThanTheGamesOwn) {
+    const auto cover = [](int width, int height) { return Image(width, height).ToPng(); };
+    const std::pair<std::string, bool> cases[] = {
+        {cover(320, 180), true},
+        {cover(321, 180), false},
+        {cover(320, 181), false},
+        {cover(16'000, 1), false},
+        {cover(320, 180).substr(0, 30), false},
+        {PngBytes::Png({.width = 320, .height = 180}, PngBytes::Zeros(100'000)), false},  // 26 MB of pixels.
+    };
+    for (const auto& [png, shown] : cases) {
         SavedGameVersion version = Version(10, 1);
-        version.details.coverPng = Image(width, height).ToPng();
+        version.details.coverPng = png;
         PutInCloud(version);
         Click("LoadCloudSave");
         const SceneObject& summary = *Scenes::Find("SavedGamePicker")->FindDescendant("Summary");
-        EXPECT_EQ(summary.FindDescendant("Cover") != nullptr, shown) << width << " x " << height;
-        EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << width << " x " << height;
+        EXPECT_EQ(summary.FindDescendant("Cover") != nullptr, shown) << png.size() << " bytes";
+        EXPECT_EQ(summary.FindDescendant("cloud icon") != nullptr, !shown) << png.size() << " bytes";
         Tap(Key::Escape);
     }
+}
+
+TEST_F(GamesServiceTest, ThePickerLaysOutALongDescriptionOnlyAsFarAsItShows) {
+    std::string description = "a";
+    while (description.size() < (4 << 20)) description += "速";  // Far longer than the game writes.
+    const std::string data = Version(10, 1).data;
+    fs::create_directories(cloudFolder);
+    Files::WriteAtomically(cloudFolder + "VantoroSave.game",
+                           fmt::format("1 10 {} 0\n{}{}", description.size(), description, data));
+    Click("LoadCloudSave");
+    const Label& shown =
+        *Scenes::Find("SavedGamePicker")->FindDescendant("Summary")->FindDescendant("Detail")->Get<Label>();
+    EXPECT_TRUE(description.starts_with(shown.Text()));
+    EXPECT_TRUE(Text::IsValid(shown.Text()));
+    EXPECT_LT(shown.Text().size(), 1000u);
+    EXPECT_TRUE(shown.Overflows()) << "the row shows less than is laid out";
+    Click("Load");
+    EXPECT_EQ(Record().d, 1);
+}
+
+TEST_F(GamesServiceTest, APlayersFileLongerThanTheGameWritesIsANewPlayersAndIsWrittenOver) {
+    const std::string path = dataFolder.Path() + "games-service/player.xml";
+    const auto padded = [](std::size_t size) {
+        const std::string start = R"(<player staysSignedIn="true"><!--)", end = "--></player>";
+        return start + std::string(size - start.size() - end.size(), ' ') + end;
+    };
+    for (const auto& [size, signedIn] :
+         {std::pair{PlayerProfile::kMostFileBytes, true}, {PlayerProfile::kMostFileBytes + 1, false}}) {
+        Files::WriteAtomically(path, padded(size));
+        LaunchPhone();
+        EXPECT_EQ(GPG::isSigned(), signedIn) << size;
+    }
+    EXPECT_TRUE(Logged("Cannot read " + path + ": it is too large"));
+    Menus::Click(Screens().SettingsButton);
+    Click("SignIn");
+    EXPECT_TRUE(GPG::isSigned());
+    EXPECT_LT(fs::file_size(path), 1000u);
 }
 
 TEST_F(GamesServiceTest, ThePickerDeletesByKeysAloneAfterAskingAndGivesTheFocusBack) {

@@ -53,6 +53,16 @@ TEST_F(LocalAnalyticsTest, DropsWholeOldLinesToStaySmall) {
     EXPECT_TRUE(text.ends_with("{\"event\":\"newest\"}\n"));
 }
 
+TEST_F(LocalAnalyticsTest, AFileFarLongerThanTheGameLeavesIsBegunAgainUnread) {
+    std::string line = "{\"event\":\"" + std::string(1000, 'x') + "\"}\n", lines;
+    while (lines.size() < 8 * LocalAnalytics::kMostBytes) lines += line;
+    Files::WriteAtomically(path, lines);
+    Analytics::gaLogEvent("newest");
+    EXPECT_TRUE(Logged("Analytics begin again: " + path));
+    Analytics::gaLogEvent("next");
+    EXPECT_EQ(Files::Read(path), "{\"event\":\"newest\"}\n{\"event\":\"next\"}\n");
+}
+
 // Part of the line would fit: none of it may stay, or the next line would join a torn one.
 TEST_F(LocalAnalyticsTest, AFullDiskDisturbsNothing) {
     Analytics::gaLogEvent("Startup");

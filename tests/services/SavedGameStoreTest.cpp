@@ -97,11 +97,38 @@ TEST_F(SavedGameStoreTest, TwoCopiesOfTheGameCommittingAtOnceLoseNeither) {
     }
 }
 
+TEST_F(SavedGameStoreTest, CommitsOnlyWhatItCanReadBack) {
+    using Store = SavedGameStore;
+    const SavedGameVersion most{
+        {1, std::string(Store::kMostDescriptionBytes, 'd'), std::string(Store::kMostCoverBytes, 'c')},
+        std::string(Store::kMostDataBytes, 'r')};
+    store.Commit(Open(), most);
+    EXPECT_EQ(Open().details.description, most.details.description);
+    EXPECT_EQ(Open().details.coverPng, most.details.coverPng);
+    EXPECT_EQ(store.ReadData("Game"), most.data);
+
+    for (std::string SavedGameDetails::*part :
+         {&SavedGameDetails::description, &SavedGameDetails::coverPng}) {
+        SavedGameVersion more = most;
+        (more.details.*part) += 'x';
+        EXPECT_THROW(store.Commit(Open(), more), std::invalid_argument);
+    }
+    EXPECT_THROW(store.Commit(Open(), {.data = most.data + 'x'}), std::invalid_argument);
+    EXPECT_EQ(store.ReadData("Game"), most.data);
+
+    // Nor is much more than that read.
+    const std::string file = folder.Path() + "games/Game.game";
+    Files::WriteAtomically(file, std::string(std::filesystem::file_size(file) + 128, 'x'));
+    EXPECT_EQ(store.ReadData("Game"), "");
+}
+
 // Either holds nothing that can be read; only the file can be written over.
 TEST_F(SavedGameStoreTest, AGameThatCannotBeReadIsListedAsEmpty) {
-    store.Commit(Open("Large"), {.data = "a"});
     const std::string large = folder.Path() + "games/Large.game";
-    Files::WriteAtomically(large, std::string((16 << 20) + 1, 'x'));
+    store.Commit(Open("Large"), {.data = "a"});
+    Files::WriteAtomically(large, std::string(SavedGameStore::kMostFileBytes, 'x'));
+    EXPECT_EQ(store.ReadData("Large").size(), SavedGameStore::kMostFileBytes) << "damaged, but read";
+    Files::WriteAtomically(large, std::string(SavedGameStore::kMostFileBytes + 1, 'x'));
     const Pipe pipe(folder.Path() + "games/Pipe.game");
     for (const std::string name : {"Large", "Pipe"}) {
         EXPECT_EQ(Open(name).revision, 0) << name;

@@ -29,7 +29,7 @@ void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::
 
 PlayerProfile PlayerProfile::Read(const std::string& path) {
     try {
-        const auto document = XMLParser::ReadXML(path, false, false);
+        const auto document = XMLParser::ReadXML(path, false, false, kMostFileBytes);
         if (!document) return {};
         const pugi::xml_node player = document->child("player");
         return {player.attribute("staysSignedIn").as_bool(), ReadFigures(player, "achievement"),

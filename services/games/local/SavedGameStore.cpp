@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kExtension[] = ".game";
-constexpr std::size_t kMostBytes = 16 << 20, kLongestName = 100;
+constexpr std::size_t kLongestName = 100;
 
 struct Stored {
     int revision = 0;  // 0 until it is first written.
@@ -43,11 +43,11 @@ Stored ReadFile(const std::string& path) {
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) return {};
     if (error) throw fs::filesystem_error("Cannot read", path, error);
-    if (!fs::is_regular_file(status) || fs::file_size(path) > kMostBytes) {
+    if (!fs::is_regular_file(status) || fs::file_size(path) > SavedGameStore::kMostFileBytes) {
         Log::Warning("Games service: {} cannot be read, and counts as empty", path);
         return {};
     }
-    const std::string bytes = Files::Read(path, kMostBytes);
+    const std::string bytes = Files::Read(path, SavedGameStore::kMostFileBytes);
     const std::size_t lineEnd = bytes.find('\n');
     const std::string body = bytes.substr(lineEnd + 1);
     std::istringstream line(bytes.substr(0, lineEnd));
@@ -92,6 +92,10 @@ std::string SavedGameStore::ReadData(const std::string& name) const {
 }
 
 SavedGame SavedGameStore::Commit(const SavedGame& opened, const SavedGameVersion& update) {
+    const auto& [details, data] = update;
+    if (details.description.size() > kMostDescriptionBytes || details.coverPng.size() > kMostCoverBytes ||
+        data.size() > kMostDataBytes)
+        throw std::invalid_argument("A saved game holds no more than it can be read with");
     const std::string& name = opened.filename;
     const std::string path = PathOf(name);
     fs::create_directories(folder);

@@ -59,6 +59,18 @@ TEST(Text, UpperCasesEveryScriptAndSpellsOutTheSharpS) {
     EXPECT_EQ(Text::Upper("größe, игра, é 速"), "GRÖSSE, ИГРА, É 速");
 }
 
+TEST(Text, APrefixCountsCharactersAndNeverSplitsOne) {
+    using Case = std::tuple<std::string_view, std::size_t, std::string_view>;
+    for (const auto& [text, most, prefix] : {Case{"a速b", 2, "a速"},
+                                             {"速速", 1, "速"},
+                                             {"ab", 5, "ab"},
+                                             {"ab", 0, ""},
+                                             {"\xFF"
+                                              "a",
+                                              1, "\xFF"}})
+        EXPECT_EQ(Text::Prefix(text, most), prefix) << text << " to " << most;
+}
+
 TEST(Curve, IsHermiteBetweenKeysAndHoldsItsEnds) {
     const Curve eased{{{0, 0}, {2, 8}}};
     for (const auto& [time, value] : {std::pair{-1.f, 0.f}, {0.5f, 1.25f}, {1.f, 4.f}, {3.f, 8.f}})
