@@ -1,10 +1,12 @@
 #include "engine/platform/Display.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiAnimator.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "screens/hud/DiamondsPanelScript.h"
 #include "screens/hud/MessageText.h"
 #include "screens/hud/SpeedPanelScript.h"
 #include "screens/hud/timer/TimerCountdown.h"
+#include "screens/settings/SettingsPanelScript.h"
 #include "tests/screens/flow/RunFixture.h"
 
 namespace vantoro {
@@ -54,6 +56,54 @@ TEST_F(RunTest, ANewCountdownReplacesARunningOne) {
 }
 
 using WindowChange = PlayerInput::WindowChange;
+
+/// Takes the window from the player, does what is given, and gives the window back.
+void WhileAway(const std::function<void()>& act) {
+    PlayerInput::ChangeWindow(WindowChange::FocusLost);
+    PlayerInput::Wait(2);
+    act();
+    PlayerInput::Wait(30);
+    PlayerInput::ChangeWindow(WindowChange::FocusGained);
+}
+
+TEST_F(RunTest, NothingGivenToAStoppedGameActsOnItsReturn) {
+    Vec2 menu;
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"a click on MENU", [&] { PlayerInput::Click(menu); }},
+        {"the back key", [] { PlayerInput::Tap(Key::Escape); }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        Launch();
+        Menus::StartInfiniteRun();
+        Drive(1);
+        Tap(Key::Escape);
+        RunSeconds(1);
+        menu = PointOn(*Menus::Find("Menu"));
+        WhileAway(gesture);
+        RunSeconds(3.5f);
+        EXPECT_EQ(Screen(), PlayPausedScreen) << name;
+        gesture();
+        RunFrames(3);
+        EXPECT_NE(Screen(), PlayPausedScreen) << name << ", given in front";
+    }
+
+    Launch();
+    Menus::StartInfiniteRun();
+    Tap(Key::Escape);
+    Menus::Click("Settings");
+    RunSeconds(1);
+    const ScrollView& list = *SettingsPanelScript::instance->scrollView;
+    const auto turnWheel = [over = PointOn(list)] {
+        PlayerInput::MoveMouse(over);
+        PlayerInput::TurnWheel(-12);
+    };
+    WhileAway(turnWheel);
+    RunSeconds(1);
+    EXPECT_EQ(list.Offset(), 0);
+    turnWheel();
+    RunSeconds(1);
+    EXPECT_GT(list.Offset(), 0) << "the same notches, given in front";
+}
 
 /// The window taken from the player, and given back.
 class WindowTaken : public RunFixture,
