@@ -44,17 +44,6 @@ TEST_F(RunTest, APauseHoldsEverythingAndTheCountdownGivesItBack) {
     EXPECT_NEAR(Body().Velocity().Length(), speed, 1);
 }
 
-TEST_F(RunTest, ANewCountdownReplacesARunningOne) {
-    LaunchPhone();
-    Menus::StartInfiniteRun();
-    Drive(3);
-    Screens().OnApplicationPause(false);
-    RunSeconds(0.5f);
-    Screens().OnApplicationPause(false);
-    ExpectFrozenFor(0.6f);
-    AwaitRelease();
-}
-
 using WindowChange = PlayerInput::WindowChange;
 
 /// Takes the window from the player, does what is given, and gives the window back.
@@ -64,6 +53,20 @@ void WhileAway(const std::function<void()>& act) {
     act();
     PlayerInput::Wait(30);
     PlayerInput::ChangeWindow(WindowChange::FocusGained);
+}
+
+TEST_F(RunTest, ARevivalsCountdownGoesOnAfterAStop) {
+    LaunchPhone();
+    Menus::StartLevel(0);
+    Drive(6);
+    Lose(LostCause::Collision);
+    ExpectFrozenFor(1);
+    Menus::Click(TrackResult().reviveButton);
+    RunSeconds(0.5f);
+    WhileAway([] { PlayerInput::Wait(300); });
+    // What is left of its two seconds, rather than a fresh 0.65 s.
+    ExpectFrozenFor(1.2f);
+    EXPECT_TRUE(RunUntil([] { return Screens().TimeScaleEnabled(); }, 0.5f));
 }
 
 TEST_F(RunTest, NothingGivenToAStoppedGameActsOnItsReturn) {
