@@ -136,10 +136,12 @@ TEST_F(InputTest, AStoppedProgramHoldsNothingAndWhatItIsGivenNeverArrives) {
     Click({300, 200});
     TurnWheel(12);
     pad.Press(GamepadButton::East);
+    const VirtualGamepad another;  // Still counted, for the game to notice.
     for (int frame = 0; frame < 4; ++frame) {
         RunFrames();
         seen += Seen();
     }
+    EXPECT_EQ(Input::GamepadCount(), 2);
     ChangeWindow(WindowChange::FocusGained);
     for (int frame = 0; frame < 4; ++frame) {
         RunFrames();
