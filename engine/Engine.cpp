@@ -152,6 +152,7 @@ void Engine::PumpEvents() {
     }
 }
 
+/// A game that is not in front stops, as another window has the player's eyes or keys.
 void Engine::FollowWindow(const SDL_Event& event) {
     const bool wasStopped = Stopped();
     Follow(event, window->Id(), windowShown, windowFocused);
