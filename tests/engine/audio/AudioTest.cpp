@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Data.h"
@@ -237,14 +238,26 @@ TEST_F(Sound, AStoppedProgramIsSilentAndItsSoundComesBack) {
     };
     EXPECT_GT(loudestNext(), 0.2f);
 
-    PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusLost);
-    loudestNext();  // What the device had been given already.
-    const float position = tone.Position();
-    EXPECT_EQ(loudestNext(), 0);
-    EXPECT_EQ(tone.Position(), position);
+    using enum PlayerInput::WindowChange;
+    const auto push = [](Uint32 type) {
+        SDL_Event event{.type = type};
+        SDL_PushEvent(&event);
+    };
+    // A desktop window, and a phone's app.
+    const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+        {[] { PlayerInput::ChangeWindow(FocusLost); }, [] { PlayerInput::ChangeWindow(FocusGained); }},
+        {[&] { push(SDL_APP_WILLENTERBACKGROUND); }, [&] { push(SDL_APP_DIDENTERFOREGROUND); }},
+    };
+    for (const auto& [away, back] : ways) {
+        away();
+        loudestNext();  // What the device had been given already.
+        const float position = tone.Position();
+        EXPECT_EQ(loudestNext(), 0);
+        EXPECT_EQ(tone.Position(), position);
 
-    PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusGained);
-    EXPECT_GT(loudestNext(), 0.2f);
+        back();
+        EXPECT_GT(loudestNext(), 0.2f);
+    }
 }
 
 }  // namespace
