@@ -22,11 +22,7 @@ void OpenWindow(const EngineOptions& options, const std::string& room) {
 
 int main(int argc, char** argv) {
     CLI::App app("Vantoro's room editor. A sub-command runs a tool without the window.", "vantoro-editor");
-    EngineOptions options{.company = "Quelmar",
-                          .product = "Vantoro editor",
-                          .video = Video::Window,
-                          .width = 1240,
-                          .height = 680};
+    EngineOptions options = Editor::Options();
     std::string room;
     CommandLine::AddSizeOption(app, options);
     app.add_option("--open", room, "A room file to start with");

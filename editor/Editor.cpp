@@ -51,6 +51,15 @@ void ShowProgressInTitle(float done) {
 
 }  // namespace
 
+EngineOptions Editor::Options() {
+    return {.company = "Quelmar",
+            .product = "Vantoro editor",
+            .video = Video::Window,
+            .width = 1240,
+            .height = 680,
+            .stopsInBackground = false};
+}
+
 Editor& Editor::Start() {
     auto editor = std::make_unique<Editor>();
     Editor& started = *editor;

@@ -7,12 +7,16 @@
 #include "editor/RoomDocument.h"
 #include "editor/Viewport.h"
 #include "editor/panels/Panel.h"
+#include "engine/Engine.h"
 
 namespace vantoro {
 
 /// The editor's window: panels at the sides and the bottom, and the 3D view between them.
 class Editor : public ImGuiLayer {
 public:
+    /// The editor's own window. As any desktop tool it works on, draws and follows its size beside other
+    /// windows.
+    static EngineOptions Options();
     /// Loads the tool's scene into the current engine, which then owns and runs the editor.
     static Editor& Start();
     Editor();

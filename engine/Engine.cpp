@@ -26,11 +26,14 @@ namespace {
 
 Engine* current = nullptr;
 
+/// Frames a second while the window is not in front: enough to load, follow the window and redraw it.
+constexpr int kBackgroundFrameRate = 20;
+
 /// What the event says of whether the player can see the window and has its keyboard. Closing the window
 /// counts as hiding it, so that there is a last chance to save. Only the events of the window now open count:
 /// one closed after its successor opened, as an offscreen surface is when it changes size, reports itself
 /// hidden last.
-void FollowWindow(const SDL_Event& event, Uint32 windowId, bool& shown, bool& focused) {
+void Follow(const SDL_Event& event, Uint32 windowId, bool& shown, bool& focused) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_WILLENTERBACKGROUND: shown = false; return;
@@ -118,7 +121,7 @@ void Engine::Run(bool (*done)()) {
         last = now;
         if (done && done()) return;
 
-        const int rate = inBackground ? 20 : targetFrameRate;
+        const int rate = inBackground ? kBackgroundFrameRate : targetFrameRate;
         if (rate <= 0) continue;
         // Deadlines follow each other evenly, but a late frame is not made up for.
         due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / rate), WallClock::now());
@@ -127,9 +130,9 @@ void Engine::Run(bool (*done)()) {
 }
 
 void Engine::Frame(double seconds) {
-    Clock::BeginFrame(seconds, inBackground);
     PumpEvents();
-    if (inBackground) return;
+    Clock::BeginFrame(seconds, Stopped());
+    for (const auto& system : systems) system->AfterEvents();
 
     MainThread::RunDue();
     Scene::AdvanceLoads();
@@ -143,17 +146,20 @@ void Engine::PumpEvents() {
     for (const auto& system : systems) system->BeforeEvents();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) Quit();
-        FollowWindow(event, window->Id(), windowShown, windowFocused);
-        // A game that is not in front stops, as another window has the player's eyes or keys.
-        if (const bool background = !windowShown || !windowFocused; background != inBackground) {
-            inBackground = background;
-            Scene::RaiseApplicationPause(inBackground);
-        }
+        FollowWindow(event);
         window->OnEvent(event);
         for (const auto& system : systems) system->OnEvent(event);
     }
-    if (inBackground) return;
-    for (const auto& system : systems) system->AfterEvents();
+}
+
+/// A game that is not in front stops, as another window has the player's eyes or keys.
+void Engine::FollowWindow(const SDL_Event& event) {
+    const bool wasStopped = Stopped();
+    Follow(event, window->Id(), windowShown, windowFocused);
+    inBackground = !windowShown || !windowFocused;
+    if (Stopped() == wasStopped) return;
+    for (const auto& system : systems) system->OnStop(Stopped());
+    Scene::RaiseApplicationPause(Stopped());
 }
 
 void Engine::RunPhysicsSteps() {
@@ -174,8 +180,9 @@ void Engine::RunUpdates() {
     for (const auto& system : systems) system->AfterUpdates(Time::Delta());
 }
 
+/// A window that cannot be seen is not drawn, though one behind others is.
 void Engine::Draw() {
-    if (!drawing || options.video == Video::None) return;
+    if (!drawing || options.video == Video::None || !windowShown) return;
     for (const auto& system : systems) system->Draw();
     window->Present();
 }

@@ -22,8 +22,11 @@ struct EngineOptions {
     std::string company, product;  ///< They name the window and the data folder.
     Video video = Video::None;
     int width = 1280, height = 720;
-    bool phone = false;                ///< Behave as a phone: the mouse is a finger, and the window can turn.
-    bool audioDevice = false;          ///< Without one, sound advances on the clock.
+    bool phone = false;        ///< Behave as a phone: the mouse is a finger, and the window can turn.
+    bool audioDevice = false;  ///< Without one, sound advances on the clock.
+    /// A game stops while its window is not in front: its clock stands, input is dropped and it is silent.
+    /// A desktop tool works on beside other windows.
+    bool stopsInBackground = true;
     std::optional<std::int64_t> seed;  ///< Makes every random number repeatable.
     std::string dataFolder;            ///< Replaces the user's own. It must end in a separator.
 };
@@ -39,13 +42,16 @@ public:
 
     /// Runs frames on the wall clock until Quit, or until `done` says so after one of them.
     void Run(bool (*done)() = nullptr);
-    /// Runs one frame, `seconds` after the last. In the background it only reads events.
+    /// Runs one frame, `seconds` after the last. A stopped program's frame reads events, loads, runs routines
+    /// and draws, but its game clock stands.
     void Frame(double seconds);
 
     void Quit() { quitting = true; }
     bool Quitting() const { return quitting; }
     /// While the window is minimised, hidden or without the keyboard, or the phone shows another app.
     bool InBackground() const { return inBackground; }
+    /// In the background, for a program that stops there.
+    bool Stopped() const { return inBackground && options.stopsInBackground; }
     const EngineOptions& Options() const { return options; }
     /// For a program's own additions to the frame. It runs after the engine's systems.
     void AddSystem(std::unique_ptr<System> system) { systems.push_back(std::move(system)); }
@@ -57,6 +63,7 @@ private:
     void MakeSystems();
     void ShutDown();
     void PumpEvents();
+    void FollowWindow(const SDL_Event& event);
     void RunPhysicsSteps();
     void RunUpdates();
     void Draw();

@@ -10,6 +10,9 @@ class System {
 public:
     virtual ~System() = default;
 
+    /// The program stops while its window is not in front, or goes on. Called among the events, at the
+    /// one that did it.
+    virtual void OnStop(bool /*stopped*/) {}
     virtual void BeforeEvents() {}
     virtual void OnEvent(const SDL_Event&) {}
     virtual void AfterEvents() {}

@@ -1,5 +1,7 @@
 #include "core/loader/MainSceneLoader.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -18,8 +20,11 @@ Routine MainSceneLoader::LoadMainScene() {
     }
     SetProgressIndication(1);
 
+    // On the real clock, so that loading ends while the window is away; capped as the game clock is, so that
+    // a stall does not skip the fade.
     while (imageFade->color.a < 1) {
-        imageFade->color.a = Clamp01(imageFade->color.a + Time::Delta() / TimeForFadeIntoBlack);
+        const float seconds = std::min(Time::RealDelta(), Time::kLongestFrame);
+        imageFade->color.a = Clamp01(imageFade->color.a + seconds / TimeForFadeIntoBlack);
         co_await NextFrame();
     }
     load->completed.Add([] { Scenes::Unload(kLoaderSceneName); });

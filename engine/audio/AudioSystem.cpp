@@ -48,8 +48,14 @@ void AudioSystem::StartRecording() {
 
 std::vector<float> AudioSystem::TakeRecording() { return std::exchange(recording, {}); }
 
+void AudioSystem::OnStop(bool stop) {
+    stopped = stop;
+    if (device) device->Pause(stopped);
+}
+
 // The time since the last frame passed under that frame's settings.
 void AudioSystem::AfterEvents() {
+    if (stopped) return;
     const float seconds = Time::RealDelta();
     if (desk && !device) Record(seconds);
     std::erase_if(sources, [](const auto& source) { return !source; });

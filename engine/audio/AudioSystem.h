@@ -16,7 +16,7 @@ class AudioSource;
 class MixDesk;
 
 /// Moves sources and mixers along on the real clock. Only while a device or a recording listens does it
-/// also pass them on to a desk that makes samples.
+/// also pass them on to a desk that makes samples. A stopped program is silent, and its sounds stand.
 class AudioSystem : public System {
 public:
     explicit AudioSystem(bool wantsDevice);
@@ -33,6 +33,7 @@ public:
     void StartRecording();
     std::vector<float> TakeRecording();
 
+    void OnStop(bool stopped) override;
     void AfterEvents() override;
     void AfterUpdates(float deltaTime) override;
 
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<AudioDevice> device;
     std::vector<float> recording;
     double framesToRecord = 0;
+    bool stopped = false;
 };
 
 }  // namespace vantoro

@@ -9,6 +9,11 @@ template <class Button, std::size_t kCount>
 class ButtonSet {
 public:
     void BeginFrame() { before = now; }
+    /// Nothing is down, and no release is reported for what was.
+    void Clear() {
+        now.reset();
+        before.reset();
+    }
     void Set(Button button, bool down) {
         if (Known(button)) now[Index(button)] = down;
     }

@@ -25,6 +25,14 @@ bool Gamepads::Take(const SDL_Event& event) {
     return true;
 }
 
+void Gamepads::LetGo() {
+    for (Pad& pad : pads) {
+        pad.held.reset();
+        pad.axes.fill(0);
+    }
+    buttons.Clear();
+}
+
 Vec2 Gamepads::Stick(int side) const {
     Vec2 furthest;
     for (const Pad& pad : pads) {

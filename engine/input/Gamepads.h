@@ -20,6 +20,8 @@ class Gamepads {
 public:
     /// Returns false for an event that must wait, because it would hide one already taken in this frame.
     bool Take(const SDL_Event& event);
+    /// Every button up and every stick at rest, without a release.
+    void LetGo();
     int Count() const { return static_cast<int>(pads.size()); }
     /// 0 is the left stick and 1 the right; of all pads, the one pushed furthest.
     Vec2 Stick(int side) const;

@@ -28,12 +28,21 @@ public:
     }
     ~InputSystem() override { current = nullptr; }
 
-    void OnEvent(const SDL_Event& event) override { waiting.push_back(event); }
+    /// What is given to a stopped program is dropped, not kept for its return; only the gamepads it has
+    /// are still counted.
+    void OnStop(bool stopped) override {
+        this->stopped = stopped;
+        if (stopped) std::erase_if(waiting, [](const SDL_Event& event) { return !ChangesDevices(event); });
+    }
+    void OnEvent(const SDL_Event& event) override {
+        if (!stopped || ChangesDevices(event)) waiting.push_back(event);
+    }
 
     void AfterEvents() override {
         BeginFrame();
         TakeWaitingEvents();
         if (std::exchange(forgetting, false)) Absorb();
+        if (stopped) LetGo();
         for (KeyAxis& axis : axes) axis.Advance(Time::Delta());
         ActionDocument::PollAll();
     }
@@ -51,6 +60,18 @@ public:
     }
 
 private:
+    static bool ChangesDevices(const SDL_Event& event) {
+        return event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
+    }
+
+    /// Nothing reads as held while the program is stopped, and it finds nothing held on its return.
+    void LetGo() {
+        keys.Clear();
+        pointers.LetGo();
+        gamepads.LetGo();
+        for (KeyAxis& axis : axes) axis.value = 0;
+    }
+
     void BeginFrame() {
         keys.BeginFrame();
         pointers.BeginFrame();
@@ -90,7 +111,7 @@ private:
     }
 
     std::vector<SDL_Event> waiting;
-    bool forgetting = false;
+    bool forgetting = false, stopped = false;
 };
 
 InputSystem& Devices() {

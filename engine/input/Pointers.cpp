@@ -44,6 +44,14 @@ void Pointers::BeginFrame() {
     for (Touch& touch : touches) touch.phase = TouchPhase::Stationary;
 }
 
+void Pointers::LetGo() {
+    buttons.Clear();
+    wheel = {};
+    fingers.clear();
+    touches.clear();
+    leadingTouchId = -1;
+}
+
 bool Pointers::Take(const SDL_Event& event) {
     if (IsImitation(event)) return true;
     switch (event.type) {

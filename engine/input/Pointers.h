@@ -16,6 +16,8 @@ public:
     void BeginFrame();
     /// Returns false for an event that must wait, because it would hide one already taken in this frame.
     bool Take(const SDL_Event& event);
+    /// Lifts every button and finger without a release.
+    void LetGo();
 
     ButtonSet<MouseButton, 3> buttons;
     Vec2 position, wheel;

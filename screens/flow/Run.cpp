@@ -112,8 +112,10 @@ void ScreenCtrl::HaltRun() {
 
 void ScreenCtrl::ResumeButtonTouched() { SetCurrentScreen(PlayScreen); }
 
+/// The run stood still while the game was away; a countdown under way, such as a revive's, goes on.
 void ScreenCtrl::OnApplicationPause(bool paused) {
-    if (!paused && currentScreen == PlayScreen) StartCountdown(timerDurationDefault);
+    if (!paused && currentScreen == PlayScreen && !timerCountdown->Counting())
+        StartCountdown(timerDurationDefault);
 }
 
 void ScreenCtrl::MainMenuButtonTouched() { SetCurrentScreen(ChoiceScreenOf(GCtrl::instance->gameMode)); }

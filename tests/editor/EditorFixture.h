@@ -19,8 +19,13 @@ protected:
     /// A control: its window's title, then each label or number that ImGui hashes into its id.
     using Path = std::vector<std::variant<const char*, int>>;
 
-    EditorFixture() {
-        Restart({.width = 1240, .height = 680});
+    EditorFixture() { Open(Video::None); }
+
+    /// The editor's engine, as its program makes it, with the video given.
+    void Open(Video video) {
+        EngineOptions options = Editor::Options();
+        options.video = video;
+        Restart(options);
         editor = &Editor::Start();
         RunFrames(2);
     }

@@ -136,6 +136,24 @@ TEST_F(RoomEditor, AsksBeforeLosingChangesAndOnlyThen) {
     EXPECT_TRUE(engine->Quitting());
 }
 
+TEST_F(RoomEditor, WorksOnBesideOtherWindows) {
+    Open(Video::Offscreen);
+    Click({"Room", "Can be driven both ways"});
+    PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusLost);
+    RunFrames(2);
+    const int frames = ImGui::GetFrameCount();
+    Display::Resize({900, 500});
+    CloseWindow();
+    ASSERT_FALSE(engine->Quitting());
+
+    EXPECT_GT(ImGui::GetFrameCount(), frames);
+    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.x, 900);
+    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.y, 500);
+    EXPECT_EQ(ImGui::FindWindowByName("Tools")->Pos.x, 900 - 390);
+    const ImGuiWindow* question = ImGui::FindWindowByName("Are you sure?");
+    EXPECT_TRUE(question && question->Active);
+}
+
 TEST_F(RoomEditor, AClickInTheViewSelectsATileToDelete) {
     Lay("UsualTile", 3);
     const Vec3 middle = Camera::Main()->WorldToScreenPoint({0, 0, 1.5f});

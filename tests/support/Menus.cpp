@@ -62,14 +62,16 @@ void Click(const Ref<Button>& button) {
     PlayerInput::Wait(3);
 }
 
-void Click(std::string_view name) {
+Ref<Button> Find(std::string_view name) {
     const auto& rectangles = Ui::Layout();
     for (auto rect = rectangles.rbegin(); rect != rectangles.rend(); ++rect) {
         const SceneObject& object = (*rect)->GetObject();
-        if (object.name == name && object.Get<Button>()) return Click(Ref<Button>(object.Get<Button>()));
+        if (object.name == name && object.Get<Button>()) return Ref<Button>(object.Get<Button>());
     }
     throw std::runtime_error("No button named " + std::string(name) + " is showing");
 }
+
+void Click(std::string_view name) { Click(Find(name)); }
 
 void AnswerConsent() {
     if (Screens().CurrentScreen() == ScreenType::ConsentPersonalizedAdsScreen)

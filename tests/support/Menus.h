@@ -15,6 +15,8 @@ namespace Menus {
 void OpenMainScene(bool store = false);
 /// Waits until the button can be seen, scrolls it into view and clicks it.
 void Click(const Ref<Button>& button);
+/// The visible button whose object has this name.
+Ref<Button> Find(std::string_view name);
 /// The same for the visible button whose object has this name.
 void Click(std::string_view name);
 /// Says no, if the consent question is showing.

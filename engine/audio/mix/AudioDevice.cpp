@@ -49,6 +49,8 @@ AudioDevice::AudioDevice(std::uint32_t id, MixDesk& desk) : id(id), decoder(Keep
     SDL_PauseAudioDevice(id, 0);
 }
 
+void AudioDevice::Pause(bool paused) { SDL_PauseAudioDevice(id, paused ? 1 : 0); }
+
 AudioDevice::~AudioDevice() {
     SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

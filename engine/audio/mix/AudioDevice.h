@@ -16,6 +16,8 @@ public:
 
     AudioDevice(std::uint32_t id, MixDesk& desk);
     ~AudioDevice();
+    /// A paused card is fed silence, without asking the desk.
+    void Pause(bool paused);
 
 private:
     std::uint32_t id;

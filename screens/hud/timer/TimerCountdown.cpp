@@ -1,6 +1,7 @@
 #include "screens/hud/timer/TimerCountdown.h"
 
 #include "core/GCtrl.h"
+#include "engine/Engine.h"
 #include "engine/base/Time.h"
 #include "engine/ui/UiAnimator.h"
 #include "presentation/music/MusicManager.h"
@@ -19,7 +20,7 @@ void TimerCountdown::StartTimer321(float timeDuration, bool freeze, float delay,
     StopTimer321();
     stopTimeScale = freeze;
     if (accountTimerPanel) GCtrl::instance->timerPanelScript->PauseTimer(false);
-    StartRoutine(Count(timeDuration, delay, accountTimerPanel));
+    counting = StartRoutine(Count(timeDuration, delay, accountTimerPanel));
 }
 
 void TimerCountdown::StopTimer321() {
@@ -33,7 +34,8 @@ Routine TimerCountdown::Count(float timeDuration, float delay, bool accountTimer
     SetShown(true, timerText);
 
     int shown = 0;
-    for (float elapsed = 0; elapsed < timeDuration; elapsed += Time::RealDelta()) {
+    for (float elapsed = 0; elapsed < timeDuration;
+         elapsed += Engine::Current().Stopped() ? 0 : Time::RealDelta()) {
         const int number = static_cast<int>(std::ceil((1 - elapsed / timeDuration) * kFirstNumber));
         if (number > 0 && std::exchange(shown, number) != number) Announce(number);
         co_await NextFrame();

@@ -60,6 +60,20 @@ TEST_F(StartUpTest, KeysGivenWhileTheLoaderShowsDoNotReachTheMainMenu) {
     EXPECT_TRUE(engine->Quitting());
 }
 
+TEST_F(StartUpTest, TheLoaderFinishesWhileTheWindowIsAway) {
+    RegisterLoaderScene();
+    RegisterMainScene({});
+    PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusLost);
+    Scenes::Load(kLoaderSceneName);
+    EXPECT_TRUE(RunUntil([] { return ScreenCtrl::instance && Screen() == ScreenType::MainMenuScreen; }, 5));
+    EXPECT_TRUE(engine->Stopped());
+
+    PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusGained);
+    Menus::StartInfiniteRun();
+    RunSeconds(1);
+    EXPECT_GT(Game().distanceTravelled, 5);
+}
+
 TEST_F(StartUpTest, UnreadableSavesStayUntouchedUntilThePlayerReplacesThem) {
     RuinSaves();
     Launch();

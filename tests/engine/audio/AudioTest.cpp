@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Data.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Files.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerInput.h"
 #include "tests/support/SoundMeasures.h"
 
 namespace vantoro {
@@ -213,6 +215,49 @@ TEST_F(Sound, ADevicePlaysAStreamAndAMissingOneIsOnlySilent) {
         return Peak({reinterpret_cast<const float*>(bytes.data()), bytes.size() / sizeof(float)}) > 0.2f;
     };
     EXPECT_TRUE(RunUntil(deviceHeardIt, 20));
+}
+
+TEST_F(Sound, AStoppedProgramIsSilentAndItsSoundComesBack) {
+    const std::string path = dataFolder.Path() + "mix.raw";
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    Restart({.audioDevice = true});
+    ASSERT_TRUE(Audio::HasDevice());
+    const AudioSource& tone = Playing(Tone(440));
+    std::size_t measured = 0;  // Samples of the file.
+    // The loudest that the device played in a fifth of a second of real time.
+    const auto loudestNext = [&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            SDL_Delay(20);
+            RunFrames();
+        }
+        const std::string bytes = Files::Read(path);
+        const std::span<const float> all(reinterpret_cast<const float*>(bytes.data()),
+                                         bytes.size() / sizeof(float));
+        return Peak(all.subspan(std::exchange(measured, all.size())));
+    };
+    EXPECT_GT(loudestNext(), 0.2f);
+
+    using enum PlayerInput::WindowChange;
+    const auto push = [](Uint32 type) {
+        SDL_Event event{.type = type};
+        SDL_PushEvent(&event);
+    };
+    // A desktop window, and a phone's app.
+    const std::pair<std::function<void()>, std::function<void()>> ways[] = {
+        {[] { PlayerInput::ChangeWindow(FocusLost); }, [] { PlayerInput::ChangeWindow(FocusGained); }},
+        {[&] { push(SDL_APP_WILLENTERBACKGROUND); }, [&] { push(SDL_APP_DIDENTERFOREGROUND); }},
+    };
+    for (const auto& [away, back] : ways) {
+        away();
+        loudestNext();  // What the device had been given already.
+        const float position = tone.Position();
+        EXPECT_EQ(loudestNext(), 0);
+        EXPECT_EQ(tone.Position(), position);
+
+        back();
+        EXPECT_GT(loudestNext(), 0.2f);
+    }
 }
 
 }  // namespace

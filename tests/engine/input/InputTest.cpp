@@ -106,6 +106,55 @@ TEST_F(InputTest, UnpluggingAGamepadLetsGoOfEverything) {
     EXPECT_EQ(Input::LeftStick(), Vec2{});
 }
 
+/// What any of the devices reports in this frame, as one letter: held, a change, or nothing.
+char Seen() {
+    const bool changed = Input::AnyPressed() || Input::Released(Key::Left) ||
+                         Input::Released(MouseButton::Left) || Input::Released(GamepadButton::South) ||
+                         Input::Wheel() != Vec2{} || !Input::Touches().empty();
+    const bool held = Input::AnyHeld() || Input::LeftStick() != Vec2{} || Input::Axis("Horizontal") != 0;
+    return changed ? 'C' : held ? 'H' : '-';
+}
+
+TEST_F(InputTest, AStoppedProgramHoldsNothingAndWhatItIsGivenNeverArrives) {
+    VirtualGamepad pad;
+    Press(Key::Left);
+    PressMouse({100, 100});
+    pad.Press(GamepadButton::South);
+    pad.SetLeftStick({1, 0});
+    RunFrames(3);
+    ASSERT_EQ(Seen(), 'H');
+
+    std::string seen;
+    ChangeWindow(WindowChange::FocusLost);
+    RunFrames();
+    seen += Seen();
+    Release(Key::Left);
+    ReleaseMouse({100, 100});
+    pad.Release(GamepadButton::South);
+    pad.SetLeftStick({});
+    Tap(Key::Enter);
+    Click({300, 200});
+    TurnWheel(12);
+    pad.Press(GamepadButton::East);
+    const VirtualGamepad another;  // Still counted, for the game to notice.
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        seen += Seen();
+    }
+    EXPECT_EQ(Input::GamepadCount(), 2);
+    ChangeWindow(WindowChange::FocusGained);
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        seen += Seen();
+    }
+    EXPECT_EQ(seen, "---------");
+    ExpectNear(Input::MousePosition(), {100, 100});
+
+    Tap(Key::Enter);
+    RunFrames();
+    EXPECT_TRUE(Input::Pressed(Key::Enter));
+}
+
 struct Listener : VehicleControls::IGameplayActions {
     std::string heard;
     void OnLeftTurn(const Action& action) override { heard += action.Value().x > 0 ? "L" : "l"; }

@@ -1,10 +1,12 @@
 #include "engine/platform/Display.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiAnimator.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "screens/hud/DiamondsPanelScript.h"
 #include "screens/hud/MessageText.h"
 #include "screens/hud/SpeedPanelScript.h"
 #include "screens/hud/timer/TimerCountdown.h"
+#include "screens/settings/SettingsPanelScript.h"
 #include "tests/screens/flow/RunFixture.h"
 
 namespace vantoro {
@@ -42,18 +44,69 @@ TEST_F(RunTest, APauseHoldsEverythingAndTheCountdownGivesItBack) {
     EXPECT_NEAR(Body().Velocity().Length(), speed, 1);
 }
 
-TEST_F(RunTest, ANewCountdownReplacesARunningOne) {
-    LaunchPhone();
-    Menus::StartInfiniteRun();
-    Drive(3);
-    Screens().OnApplicationPause(false);
-    RunSeconds(0.5f);
-    Screens().OnApplicationPause(false);
-    ExpectFrozenFor(0.6f);
-    AwaitRelease();
+using WindowChange = PlayerInput::WindowChange;
+
+/// Takes the window from the player, does what is given, and gives the window back.
+void WhileAway(const std::function<void()>& act) {
+    PlayerInput::ChangeWindow(WindowChange::FocusLost);
+    PlayerInput::Wait(2);
+    act();
+    PlayerInput::Wait(30);
+    PlayerInput::ChangeWindow(WindowChange::FocusGained);
 }
 
-using WindowChange = PlayerInput::WindowChange;
+TEST_F(RunTest, ARevivalsCountdownGoesOnAfterAStop) {
+    LaunchPhone();
+    Menus::StartLevel(0);
+    Drive(6);
+    Lose(LostCause::Collision);
+    ExpectFrozenFor(1);
+    Menus::Click(TrackResult().reviveButton);
+    RunSeconds(0.5f);
+    WhileAway([] { PlayerInput::Wait(300); });
+    // What is left of its two seconds, rather than a fresh 0.65 s.
+    ExpectFrozenFor(1.2f);
+    EXPECT_TRUE(RunUntil([] { return Screens().TimeScaleEnabled(); }, 0.5f));
+}
+
+TEST_F(RunTest, NothingGivenToAStoppedGameActsOnItsReturn) {
+    Vec2 menu;
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"a click on MENU", [&] { PlayerInput::Click(menu); }},
+        {"the back key", [] { PlayerInput::Tap(Key::Escape); }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        Launch();
+        Menus::StartInfiniteRun();
+        Drive(1);
+        Tap(Key::Escape);
+        RunSeconds(1);
+        menu = PointOn(*Menus::Find("Menu"));
+        WhileAway(gesture);
+        RunSeconds(3.5f);
+        EXPECT_EQ(Screen(), PlayPausedScreen) << name;
+        gesture();
+        RunFrames(3);
+        EXPECT_NE(Screen(), PlayPausedScreen) << name << ", given in front";
+    }
+
+    Launch();
+    Menus::StartInfiniteRun();
+    Tap(Key::Escape);
+    Menus::Click("Settings");
+    RunSeconds(1);
+    const ScrollView& list = *SettingsPanelScript::instance->scrollView;
+    const auto turnWheel = [over = PointOn(list)] {
+        PlayerInput::MoveMouse(over);
+        PlayerInput::TurnWheel(-12);
+    };
+    WhileAway(turnWheel);
+    RunSeconds(1);
+    EXPECT_EQ(list.Offset(), 0);
+    turnWheel();
+    RunSeconds(1);
+    EXPECT_GT(list.Offset(), 0) << "the same notches, given in front";
+}
 
 /// The window taken from the player, and given back.
 class WindowTaken : public RunFixture,
