@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/record/LeaderboardUtility.h"
 #include "core/record/SaveText.h"
@@ -80,7 +81,12 @@ std::string Write(Global& record) {
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return Global::EncDec(text.str(), Global::shift, true);
+    std::string scrambled = Global::EncDec(text.str(), Global::shift, true);
+    // The live record's ranges keep it far below; a text past this would be lost at the next launch.
+    if (scrambled.size() > kMostBytes)
+        throw std::length_error(fmt::format("the text would be {} bytes, more than the {} that are read back",
+                                            scrambled.size(), kMostBytes));
+    return scrambled;
 }
 
 }  // namespace vantoro::SaveText
