@@ -275,6 +275,7 @@ TEST_F(SaveTextTest, EveryRecordThatGoesLiveWritesATextThatReadsBackAsItWas) {
              SaveWith("<debugVersion>" + std::string(1'100'000, '>') + "</debugVersion>"),
              SaveWith("<debugVersion>" + worst + "</debugVersion>"),
              SaveWith("<debugVersion>" + controls + "</debugVersion>"),
+             SaveWith("<debugVersion>a&#xD;b\r\nc</debugVersion>"),
              SaveFilledTo(SaveText::kMostBytes, "<VehicleColors>", "<V><m>Onyx</m><c>{:06X}</c></V>",
                           "</VehicleColors>"),
              SaveFilledTo(SaveText::kMostBytes, "<trackBestTimeLevels>",
