@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <iterator>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -27,8 +27,9 @@ struct Within {
     Value Owner::*field;
     Value first, last;
 
+    bool Holds(const Owner& owner) const { return owner.*field >= first && owner.*field <= last; }
     void Reset(Owner& owner, const Owner& defaults) const {
-        if (!(owner.*field >= first && owner.*field <= last)) owner.*field = defaults.*field;
+        if (!Holds(owner)) owner.*field = defaults.*field;
     }
 };
 
@@ -49,6 +50,17 @@ struct Among {
     }
 };
 
+/// A text that the game can only store up to so many bytes long.
+template <class Owner>
+struct NoLonger {
+    std::string Owner::*field;
+    std::size_t most;
+
+    void Reset(Owner& owner, const Owner& defaults) const {
+        if ((owner.*field).size() > most) owner.*field = defaults.*field;
+    }
+};
+
 constexpr int kAntialiasingLevels[] = {0, 2, 4, 8};
 
 template <class Owner, class... Range>
@@ -56,6 +68,17 @@ void ResetOutside(Owner& owner, const std::tuple<Range...>& ranges) {
     const Owner defaults{};
     std::apply([&](const Range&... range) { (range.Reset(owner, defaults), ...); }, ranges);
 }
+
+template <class Owner, class... Range>
+bool HoldsAll(const Owner& owner, const std::tuple<Range...>& ranges) {
+    return std::apply([&](const Range&... range) { return (range.Holds(owner) && ...); }, ranges);
+}
+
+/// What is ranged of one best time: its key's difficulty and its value.
+struct BestTime {
+    int difficulty;
+    float seconds;
+};
 
 }  // namespace
 
@@ -76,7 +99,6 @@ std::string Global::EncDec(std::string_view input, int shift, bool enc) {
 
 void Global::ResetInvalidValues(int visualStyleCount) {
     using G = Global;
-    using Record = LeaderboardRecord;
     const int vehicleCount = static_cast<int>(vehicleInfoArray.size());
     // Every field that the game uses within a range, and what the game itself can store there.
     ResetOutside(*this, std::tuple{
@@ -89,6 +111,9 @@ void Global::ResetInvalidValues(int visualStyleCount) {
                             InRange(&G::visualStyleIndex, 0, visualStyleCount - 1),
                             InRange(&G::vehicleIndexChosen, 0, vehicleCount - 1),
                             InRange(&G::d, 0, INT_MAX),
+                            InRange(&G::TotalTimePlayed, 0, kMostPlayedSeconds),
+                            InRange(&G::AmountOfGamesPlayed, 0, kMostGamesPlayed),
+                            NoLonger<G>{&G::debugVersion, kMostVersionBytes},
                             InRange(&G::language, Language::EN, Language::ESspain),
                             InRange(&G::pausePosition, ButtonPosition::BottomLeft, ButtonPosition::TopRight),
                             InRange(&G::shadowQuality, ShadowQuality::Off, ShadowQuality::Ultra),
@@ -98,13 +123,33 @@ void Global::ResetInvalidValues(int visualStyleCount) {
                                     InitialDifficulty::Extreme),
                             InRange(&G::controlsInput, ControlsInput::Touch, ControlsInput::Tilt),
                         });
-    for (Record& record : leaderboardRecordList)
-        ResetOutside(record, std::tuple{
-                                 InRange(&Record::initialDifficulty, InitialDifficulty::Normal,
-                                         InitialDifficulty::Extreme),
-                                 InRange(&Record::gameMode, InfinityMode::Standart, InfinityMode::Zen),
-                             });
-    std::erase_if(trackBestTimeLevels, [](const auto& best) { return !std::isfinite(best.second); });
+    DropImpossibleBests();
+}
+
+void Global::DropImpossibleBests() {
+    using Record = LeaderboardRecord;
+    // What a best distance or time that the game set holds. Repaired, any other would be a record that no
+    // run set, and could stand as the player's best.
+    const auto distances = std::tuple{
+        InRange(&Record::DateTimeTicks, 0, kCalendarEndTicks - 1),
+        InRange(&Record::Distance, 0, kMostDistance),
+        InRange(&Record::initialDifficulty, InitialDifficulty::Normal, InitialDifficulty::Extreme),
+        InRange(&Record::gameMode, InfinityMode::Standart, InfinityMode::Zen),
+    };
+    std::erase_if(leaderboardRecordList, [&](const Record& record) { return !HoldsAll(record, distances); });
+
+    const auto times = std::tuple{
+        InRange(&BestTime::difficulty, 0, static_cast<int>(InitialDifficulty::Extreme)),
+        InRange(&BestTime::seconds, kShortestBestTime, kLongestBestTime),
+    };
+    std::erase_if(trackBestTimeLevels, [&](const auto& best) {
+        const auto& [key, seconds] = best;
+        return key.first.size() > kMostLevelIdBytes || !HoldsAll(BestTime{key.second, seconds}, times);
+    });
+    // Only a damaged save holds more; which of them it meant is anyone's guess.
+    if (trackBestTimeLevels.size() > kMostBestTimes)
+        trackBestTimeLevels.erase(std::next(trackBestTimeLevels.begin(), kMostBestTimes),
+                                  trackBestTimeLevels.end());
 }
 
 bool& Global::Owned(VehicleModel model) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,10 +18,11 @@ namespace vantoro {
 enum class ParseSaveResult { Success, ErrorSaveIsNewerVersion, ErrorException };
 std::string NameOf(ParseSaveResult result);
 
-/// How the diamond balance and the counters grow: they stop at the ends of int instead of overflowing.
-constexpr void AddSaturating(int& counter, int amount) {
+/// How the diamond balance and the counters grow: they stop at `most` or at the ends of int instead of
+/// overflowing.
+constexpr void AddSaturating(int& counter, int amount, int most = INT_MAX) {
     const long long sum = static_cast<long long>(counter) + amount;
-    counter = sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+    counter = sum > most ? most : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
 }
 
 /// Everything that the player keeps between launches. The live one is GCtrl::global; a cloud load replaces
@@ -30,6 +32,28 @@ public:
     static constexpr int version = 1;  ///< Of the save format: what this build writes, and the most it reads.
     static constexpr int shift = 7;    ///< The scrambler's. Changing it makes every save unreadable.
     static constexpr char globalFileName[] = "s.ser", globalBackupFileName[] = "sb.ser";
+
+    // What a real player's record holds, with room to spare. Kept within these, every record that goes live
+    // writes a text well inside what the reader takes (SaveText::kMostBytes), and reads back as it was.
+    /// Twenty years of play around the clock: more than any player gives a game, and far from the end of int.
+    static constexpr int kMostPlayedSeconds = 20 * 365 * 24 * 60 * 60;
+    /// Every game takes more than a second.
+    static constexpr int kMostGamesPlayed = kMostPlayedSeconds;
+    /// Displayed metres: fifteen days at the top speed (77 m/s) without a crash.
+    static constexpr int kMostDistance = 100'000'000;
+    /// Seconds. Every level is over a kilometre long, more than ten seconds at the top speed. Above a day, a
+    /// float no longer holds the hundredths that the level list shows, and a run ends by circling long
+    /// before.
+    static constexpr float kShortestBestTime = 1, kLongestBestTime = 24 * 60 * 60;
+    /// Bytes of UTF-8. A build's label is a few words; a level's id is a GUID of 36 characters.
+    static constexpr std::size_t kMostVersionBytes = 256, kMostLevelIdBytes = 64;
+    /// A thousand levels at each difficulty: the game has a dozen.
+    static constexpr std::size_t kMostBestTimes = 3 * 1000;
+
+    /// A cloud copy's played time as it counts against another's: one that no player reaches counts as none.
+    static constexpr int CountedPlayedSeconds(int seconds) {
+        return seconds >= 0 && seconds <= kMostPlayedSeconds ? seconds : 0;
+    }
 
     /// The defaults alone, in English and without paint. It needs no scene.
     Global() = default;
@@ -54,8 +78,8 @@ public:
     static std::string EncDec(std::string_view input, int shift, bool enc);
 
     /// The reader keeps what it finds. Before such a record goes live, every field that the game uses within
-    /// a range takes its default when it lies outside what the game itself can store there. The styles are
-    /// counted with the lit default one.
+    /// a range takes its default when it lies outside what the game itself can store there, and a best
+    /// distance or time that no player set is dropped. The styles are counted with the lit default one.
     void ResetInvalidValues(int visualStyleCount);
 
     /// The model's owned flag.
@@ -89,7 +113,7 @@ public:
 
     // Progress.
     std::string debugVersion;  ///< The build that created the record.
-    int TotalTimePlayed = 0;   ///< Seconds of game time. Grows only when saving.
+    int TotalTimePlayed = 0;   ///< Seconds of game time. Grows only when saving, up to kMostPlayedSeconds.
     int AmountOfGamesPlayed = 0;
     int d = 0;  ///< The diamond balance, never below 0.
     std::vector<LeaderboardRecord> leaderboardRecordList;
@@ -102,6 +126,9 @@ public:
     int vehicleIndexChosen = 0;
     /// The catalogue's models and paint slots, as of the last load or save.
     std::vector<VehicleInfo> vehicleInfoArray;
+
+private:
+    void DropImpossibleBests();
 };
 
 }  // namespace vantoro

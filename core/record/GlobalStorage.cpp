@@ -59,7 +59,8 @@ std::shared_ptr<Global> ReadRecord(const std::string& filename) {
 }
 
 void CountPlayedTime(Global& global, GCtrl& game) {
-    AddSaturating(global.TotalTimePlayed, static_cast<int>(Time::Game() - game.PrevTimeChecked));
+    AddSaturating(global.TotalTimePlayed, static_cast<int>(Time::Game() - game.PrevTimeChecked),
+                  Global::kMostPlayedSeconds);
     game.PrevTimeChecked = Time::Game();
 }
 

@@ -6,6 +6,9 @@
 
 namespace vantoro {
 
+/// 1 January of the year 10000 in LeaderboardRecord::DateTimeTicks, where the calendar ends.
+inline constexpr std::int64_t kCalendarEndTicks = 3'155'378'976'000'000'000;
+
 /// One best distance of the infinite mode.
 struct LeaderboardRecord {
     std::int64_t DateTimeTicks = 0;  ///< 100 ns ticks since 1 January of the year 1, on the local clock.

@@ -13,7 +13,7 @@ using namespace std::chrono;
 constexpr std::int64_t kTicksPerMicrosecond = 10, kTicksPerDay = 864'000'000'000;
 constexpr sys_days kFirstDay = 1y / January / 1;
 constexpr std::int64_t TicksOf(sys_days day) { return (day - kFirstDay).count() * kTicksPerDay; }
-constexpr std::int64_t kCalendarEnd = TicksOf(10000y / January / 1);
+static_assert(kCalendarEndTicks == TicksOf(10000y / January / 1));
 
 sys_days DayOf(std::int64_t ticks) { return kFirstDay + days(ticks / kTicksPerDay); }
 sys_days WeekStart(sys_days day) { return day - (weekday(day) - Sunday); }
@@ -38,7 +38,7 @@ LeaderboardRecord* Best(Records& records, Filter passes) {
     LeaderboardRecord* best = nullptr;
     for (LeaderboardRecord& record : records) {
         // Only a damaged save holds such a date.
-        if (record.DateTimeTicks < 0 || record.DateTimeTicks >= kCalendarEnd) continue;
+        if (record.DateTimeTicks < 0 || record.DateTimeTicks >= kCalendarEndTicks) continue;
         if (passes(record) && (!best || record.Distance > best->Distance)) best = &record;
     }
     return best;

@@ -12,7 +12,8 @@ namespace vantoro::SaveText {
 /// Hundreds of times a real save's size.
 inline constexpr std::size_t kMostBytes = 4 << 20;
 
-/// Of the best distances, only those that are still the best of some period are written.
+/// Of the best distances, only those that are still the best of some period are written. A text longer
+/// than Read takes throws.
 std::string Write(Global& record);
 /// Overwrites `record` with what the text holds. A text of a newer version gives false and changes nothing.
 /// Any other fault throws, and may leave `record` half read.

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/record/LeaderboardUtility.h"
 #include "core/record/SaveText.h"
@@ -67,6 +68,14 @@ void WriteBestTimes(pugi::xml_node list, const Global& record) {
     }
 }
 
+/// A carriage return is written as it is, and read back as the end of a line, unless it is a reference. The
+/// document is one line, so any in it is in a text.
+std::string KeepCarriageReturns(std::string xml) {
+    for (std::size_t at = xml.find('\r'); at != std::string::npos; at = xml.find('\r', at))
+        xml.replace(at, 1, "&#13;");
+    return xml;
+}
+
 }  // namespace
 
 std::string Write(Global& record) {
@@ -80,7 +89,12 @@ std::string Write(Global& record) {
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return Global::EncDec(text.str(), Global::shift, true);
+    std::string scrambled = Global::EncDec(KeepCarriageReturns(text.str()), Global::shift, true);
+    // The live record's ranges keep it far below; a text past this would be lost at the next launch.
+    if (scrambled.size() > kMostBytes)
+        throw std::length_error(fmt::format("the text would be {} bytes, more than the {} that are read back",
+                                            scrambled.size(), kMostBytes));
+    return scrambled;
 }
 
 }  // namespace vantoro::SaveText

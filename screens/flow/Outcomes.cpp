@@ -25,7 +25,7 @@ constexpr float kBalanceAfterOtherRows = 6.5f;  // In the result panel's delay u
 
 void CountGame(std::string_view outcome, std::string_view detail) {
     const auto& global = GCtrl::instance->global;
-    AddSaturating(global->AmountOfGamesPlayed, 1);
+    AddSaturating(global->AmountOfGamesPlayed, 1, Global::kMostGamesPlayed);
     Analytics::gaLogEvent(outcome, detail, 1);
     Global::Save(global);
     Achievements::CheckAchievements();

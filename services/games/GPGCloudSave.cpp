@@ -41,8 +41,10 @@ ConflictChoice ChooseLongerPlayed(const SavedGameVersion& base, const SavedGameV
         Log::Warning("ReadSavedGame conflict resolution convert exception: {}", e.what());
         return ConflictChoice::Base;
     }
-    return unmerged.details.playedSeconds > base.details.playedSeconds ? ConflictChoice::Unmerged
-                                                                       : ConflictChoice::Base;
+    return Global::CountedPlayedSeconds(unmerged.details.playedSeconds) >
+                   Global::CountedPlayedSeconds(base.details.playedSeconds)
+               ? ConflictChoice::Unmerged
+               : ConflictChoice::Base;
 }
 
 bool AutosaveMayReplace(const std::string& cloudData, const Global& local) {
@@ -50,7 +52,7 @@ bool AutosaveMayReplace(const std::string& cloudData, const Global& local) {
     try {
         ParseSaveResult result;
         const auto cloud = Global::ParseSaveString(cloudData, result, false);
-        return cloud ? local.TotalTimePlayed >= cloud->TotalTimePlayed
+        return cloud ? local.TotalTimePlayed >= Global::CountedPlayedSeconds(cloud->TotalTimePlayed)
                      : result == ParseSaveResult::ErrorException;
     } catch (const std::exception& e) {
         Log::Warning("Saved Game Write: convert exception e: {}", e.what());

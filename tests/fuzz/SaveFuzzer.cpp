@@ -1,4 +1,5 @@
-// Feeds the save reader. It may refuse a text, but only by throwing; what it accepts must be fit to go live.
+// Feeds the save reader. It may refuse a text, but only by throwing; what it accepts must be fit to go live,
+// and once live must write a text that reads back as the same record.
 #include <cstdlib>
 
 #include "core/record/SaveText.h"
@@ -37,6 +38,12 @@ void Read(std::string_view input) {
     }
     record.ResetInvalidValues(kVisualStyles);
     if (!FitToGoLive(record)) std::abort();
+
+    const std::string written = SaveText::Write(record);
+    Global again = NewRecord();
+    if (!SaveText::Read(written, again)) std::abort();
+    again.ResetInvalidValues(kVisualStyles);
+    if (SaveText::Write(again) != written) std::abort();
 }
 
 }  // namespace

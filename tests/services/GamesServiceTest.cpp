@@ -185,6 +185,7 @@ TEST_F(GamesServiceTest, AnAutosaveSparesOnlyALongerPlayedOrNewerCopy) {
     const std::pair<SavedGameVersion, bool> cases[] = {
         {Version(501, 1), false},
         {Version(500, 1), true},
+        {Version(INT_MAX, 1), true},  // No player has played that long.
         {{.data = NewerSave()}, false},
         {{.data = "damaged"}, true},
         {{}, true},
@@ -219,15 +220,24 @@ TEST_F(GamesServiceTest, WithAutosaveOffOnlyAConfirmedOverwriteWrites) {
     EXPECT_THAT(Toast::Message(), HasSubstr(L::SavedToCloud));
 }
 
+// A played time that no player reaches counts as none.
 TEST_F(GamesServiceTest, AConflictGoesToTheLongerPlayedVersionOrElseTheFirst) {
-    for (auto [secondPlayed, winner] : {std::pair{599, 1}, {600, 1}, {601, 2}}) {
+    struct Case {
+        int firstPlayed, secondPlayed, winner;
+    };
+    for (auto [firstPlayed, secondPlayed, winner] : {Case{600, 599, 1},
+                                                     {600, 600, 1},
+                                                     {600, 601, 2},
+                                                     {600, INT_MAX, 1},
+                                                     {INT_MAX, 600, 2},
+                                                     {-1, 0, 1}}) {
         const SavedGame base = OpenCloud();
         const auto ignore = [](RequestStatus, const SavedGame&) {};
-        GPG::WriteSavedGame(base, Version(600, 1).data, ignore, 600);
+        GPG::WriteSavedGame(base, Version(firstPlayed, 1).data, ignore, firstPlayed);
         GPG::WriteSavedGame(base, Version(secondPlayed, 2).data, ignore, secondPlayed);
         WaitForService();
         LoadFromCloud();
-        EXPECT_EQ(Record().d, winner) << secondPlayed;
+        EXPECT_EQ(Record().d, winner) << firstPlayed << " against " << secondPlayed;
     }
 }
 

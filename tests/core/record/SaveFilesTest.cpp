@@ -9,6 +9,7 @@
 #include "core/Toast.h"
 #include "core/record/SaveText.h"
 #include "core/text/L.h"
+#include "core/text/XMLParser.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/Pipe.h"
+#include "track/LostCause.h"
 #include "vehicle/catalogue/VehicleManager.h"
 
 namespace vantoro {
@@ -143,15 +145,48 @@ TEST_F(SaveFilesTest, AReadableSaveWithImpossibleValuesStillStartsTheGame) {
     Record().vehicleIndexChosen = 99;
     Record().infiniteInitialDifficulty = InitialDifficulty{9};
     Record().visualStyleIndex = Record().antialiasing = INT_MIN;
-    Record().TotalTimePlayed = INT_MAX;
+    Record().TotalTimePlayed = Global::kMostPlayedSeconds;
+    Record().AmountOfGamesPlayed = Global::kMostGamesPlayed;
     SaveWithDiamonds(INT_MAX);
     Launch();
     Game().AddDiamondsPerV();
     Menus::StartInfiniteRun();
     RunSeconds(1);
+    Game().screenCtrl->TriggerLostEvent(LostCause::Fall);
     Global::Save(Game().global);
     EXPECT_EQ(Record().d, INT_MAX);
-    EXPECT_EQ(Record().TotalTimePlayed, INT_MAX);
+    EXPECT_EQ(Record().TotalTimePlayed, Global::kMostPlayedSeconds);
+    EXPECT_EQ(Record().AmountOfGamesPlayed, Global::kMostGamesPlayed);
+    Launch();
+    EXPECT_EQ(Record().TotalTimePlayed, Global::kMostPlayedSeconds);
+}
+
+// Each > of it would be written as &gt;, four times its size.
+TEST_F(SaveFilesTest, ASaveThatWouldGrowPastItsReaderStillLoadsAfterTheNextSave) {
+    Record().d = 9;
+    std::string xml = PlainText(Record());
+    const std::size_t start = xml.find("<debugVersion>") + 14;
+    xml.replace(start, xml.find("</debugVersion>") - start, std::string(1'100'000, '>'));
+    WriteBoth(Global::EncDec(xml, Global::shift, true));
+    Launch();
+    ASSERT_EQ(Screen(), ScreenType::MainMenuScreen);
+    EXPECT_TRUE(Global::Save(Game().global));
+    EXPECT_LE(fs::file_size(mainPath), SaveText::kMostBytes);
+    Launch();
+    EXPECT_EQ(Screen(), ScreenType::MainMenuScreen);
+    EXPECT_EQ(Record().d, 9);
+}
+
+TEST_F(SaveFilesTest, ARecordTooLongToReadBackIsNotWrittenAndTheFilesStay) {
+    SaveWithDiamonds(1);
+    const std::string before = Files::Read(mainPath);
+    Record().debugVersion = std::string(SaveText::kMostBytes / 4, '>');
+    Toast::Show("");
+    EXPECT_FALSE(SaveWithDiamonds(2));
+    EXPECT_TRUE(Logged("Exception in Save settings: the text would be "));
+    EXPECT_EQ(Toast::Message(), L::Fill(L::errorSavingPlaceholder, XMLParser::BriefDataFolder()));
+    EXPECT_EQ(Files::Read(mainPath), before);
+    EXPECT_EQ(Files::Read(backupPath), before);
 }
 
 TEST_F(SaveFilesTest, AnAbsurdSaveGoesLiveWithANewPlayersValues) {

@@ -1,5 +1,6 @@
 #include "core/record/SaveText.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/record/LeaderboardUtility.h"
@@ -165,19 +166,50 @@ TEST_F(SaveTextTest, ValuesThatTheGameCannotStoreTakeTheirDefaults) {
     Global record = ReadXml(SaveWith(
         "<vehicleIndexChosen>2</vehicleIndexChosen><resolution>2147483647</resolution>"
         "<antialiasing>3</antialiasing><visualStyleIndex>8</visualStyleIndex><d>-1</d>"
+        "<TotalTimePlayed>-2147483646</TotalTimePlayed><AmountOfGamesPlayed>-1</AmountOfGamesPlayed>"
         "<pausePosition>4</pausePosition><shadowQuality>5</shadowQuality><tireSmokeQuality>3</"
         "tireSmokeQuality>"
         "<controlsInput>-1</controlsInput><screenOrientation>7</screenOrientation>"
         "<infiniteInitialDifficulty>3</infiniteInitialDifficulty>"
+        "<debugVersion>" +
+        std::string(Global::kMostVersionBytes + 1, 'v') +
+        "</debugVersion>"
         "<soundVol>NaN</soundVol><musicVol>10</musicVol><cameraZoom>-1e30</cameraZoom><uiScale>1.001</"
-        "uiScale>"
-        "<leaderboardRecordList><record><date>1</date><distance>5</distance><difficulty>3</difficulty>"
-        "<mode>-1</mode></record></leaderboardRecordList>"
-        "<trackBestTimeLevels><p><k1>a</k1><k2>0</k2><v>NaN</v></p></trackBestTimeLevels>"));
+        "uiScale>"));
     record.ResetInvalidValues(kVisualStyles);
-    Global expected = NewRecord();
-    expected.leaderboardRecordList = {{1, 5}};
-    EXPECT_EQ(XmlOf(record), XmlOf(expected));
+    EXPECT_EQ(XmlOf(record), XmlOf(NewRecord()));
+
+    for (const char* counts : {"<TotalTimePlayed>630720001</TotalTimePlayed>",
+                               "<AmountOfGamesPlayed>2147483647</AmountOfGamesPlayed>"}) {
+        Global counted = ReadXml(SaveWith(counts));
+        counted.ResetInvalidValues(kVisualStyles);
+        EXPECT_EQ(XmlOf(counted), XmlOf(ReadXml(SaveWith("")))) << counts;
+    }
+}
+
+// Repaired, such a record would be a best that no run set.
+TEST_F(SaveTextTest, BestsThatNoPlayerSetAreDropped) {
+    const auto distance = [](std::string_view date, std::string_view metres, std::string_view difficulty,
+                             std::string_view mode) {
+        return fmt::format(
+            "<record><date>{}</date><distance>{}</distance><difficulty>{}</difficulty>"
+            "<mode>{}</mode></record>",
+            date, metres, difficulty, mode);
+    };
+    const auto time = [](std::string_view level, std::string_view difficulty, std::string_view seconds) {
+        return fmt::format("<p><k1>{}</k1><k2>{}</k2><v>{}</v></p>", level, difficulty, seconds);
+    };
+    const std::string date = "638000000000000000";
+    Global record = ReadXml(SaveWith(
+        "<leaderboardRecordList>" + distance(date, "5000", "3", "0") + distance(date, "5000", "0", "-1") +
+        distance(date, "-1", "0", "0") + distance(date, "100000001", "0", "0") +
+        distance("-1", "5", "0", "0") + distance("3155378976000000000", "5", "0", "0") +
+        "</leaderboardRecordList><trackBestTimeLevels>" + time("a", "0", "NaN") + time("b", "0", "1e-30") +
+        time("c", "0", "0.999") + time("d", "0", "0") + time("e", "0", "-1") + time("f", "0", "1e9") +
+        time("g", "0", "86401") + time("h", "3", "10") + time("i", "-1", "10") +
+        time(std::string(Global::kMostLevelIdBytes + 1, 'j'), "0", "10") + "</trackBestTimeLevels>"));
+    record.ResetInvalidValues(kVisualStyles);
+    EXPECT_EQ(XmlOf(record), XmlOf(ReadXml(SaveWith(""))));
 }
 
 TEST_F(SaveTextTest, EveryValueThatTheGameCanStoreStays) {
@@ -187,15 +219,93 @@ TEST_F(SaveTextTest, EveryValueThatTheGameCanStoreStays) {
     expected.replace(expected.find("<d>-4</d>"), 9, "<d>0</d>");  // A balance never falls below 0.
     EXPECT_EQ(XmlOf(valid), expected);
 
-    for (const char* element :
-         {"<resolution>50</resolution>", "<resolution>100</resolution>", "<antialiasing>0</antialiasing>",
-          "<visualStyleIndex>0</visualStyleIndex>", "<visualStyleIndex>7</visualStyleIndex>",
-          "<d>2147483647</d>", "<screenOrientation>0</screenOrientation>", "<musicVol>1.000</musicVol>",
-          "<soundVol>0.000</soundVol>", "<cameraZoom>1.000</cameraZoom>", "<uiScale>0.000</uiScale>"}) {
+    const std::string guid = "0f8c1a2e-55b1-4c1e-9d0a-3b7e6f1c2d4a",
+                      longestId(Global::kMostLevelIdBytes, 'i');
+    for (const std::string& element : std::vector<std::string>{
+             "<resolution>50</resolution>",
+             "<resolution>100</resolution>",
+             "<antialiasing>0</antialiasing>",
+             "<visualStyleIndex>0</visualStyleIndex>",
+             "<visualStyleIndex>7</visualStyleIndex>",
+             "<d>2147483647</d>",
+             "<screenOrientation>0</screenOrientation>",
+             "<musicVol>1.000</musicVol>",
+             "<soundVol>0.000</soundVol>",
+             "<cameraZoom>1.000</cameraZoom>",
+             "<uiScale>0.000</uiScale>",
+             "<TotalTimePlayed>0</TotalTimePlayed>",
+             "<TotalTimePlayed>630720000</TotalTimePlayed>",
+             "<AmountOfGamesPlayed>630720000</AmountOfGamesPlayed>",
+             "<debugVersion>" + std::string(Global::kMostVersionBytes, 'v') + "</debugVersion>",
+             "<leaderboardRecordList><record><date>0</date><distance>100000000</distance>"
+             "<difficulty>2</difficulty><mode>1</mode></record></leaderboardRecordList>",
+             "<leaderboardRecordList><record><date>3155378975999999999</date><distance>0</distance>"
+             "<difficulty>0</difficulty><mode>0</mode></record></leaderboardRecordList>",
+             "<trackBestTimeLevels><p><k1>" + guid + "</k1><k2>0</k2><v>1.000</v></p><p><k1>" + guid +
+                 "</k1><k2>2</k2><v>86400.000</v></p><p><k1>" + longestId +
+                 "</k1><k2>1</k2><v>75.500</v></p></trackBestTimeLevels>",
+         }) {
         Global record = ReadXml(SaveWith(element));
         record.ResetInvalidValues(kVisualStyles);
         EXPECT_THAT(XmlOf(record), HasSubstr(element));
     }
+}
+
+/// Repeats `item`, numbered from 0, for as long as the text of the save stays within `bytes`.
+std::string SaveFilledTo(std::size_t bytes, std::string_view before, std::string_view item,
+                         std::string_view after) {
+    std::size_t size = Scrambled(SaveWith(std::string(before) + std::string(after))).size();
+    std::string items;
+    for (int i = 0;; ++i) {
+        const std::string next = fmt::format(fmt::runtime(item), i);
+        size += Scrambled(next).size();  // Scrambled character by character.
+        if (size > bytes) return SaveWith(std::string(before) + items + std::string(after));
+        items += next;
+    }
+}
+
+TEST_F(SaveTextTest, EveryRecordThatGoesLiveWritesATextThatReadsBackAsItWas) {
+    // The escapes: & and control characters take 5 bytes each when written, > and < 4.
+    const std::string worst = "<![CDATA[" + std::string(Global::kMostVersionBytes, '&') + "]]>";
+    const std::string controls = Repeated("&#x1;", Global::kMostVersionBytes);
+    const std::string idOfAmpersands = "<![CDATA[" + std::string(Global::kMostLevelIdBytes - 6, '&') + "]]>";
+    for (const std::string& xml : std::vector<std::string>{
+             SaveWith(""),
+             kEveryElement,
+             SaveWith("<debugVersion>" + std::string(1'100'000, '>') + "</debugVersion>"),
+             SaveWith("<debugVersion>" + worst + "</debugVersion>"),
+             SaveWith("<debugVersion>" + controls + "</debugVersion>"),
+             SaveWith("<debugVersion>a&#xD;b\r\nc</debugVersion>"),
+             SaveFilledTo(SaveText::kMostBytes, "<VehicleColors>", "<V><m>Onyx</m><c>{:06X}</c></V>",
+                          "</VehicleColors>"),
+             SaveFilledTo(SaveText::kMostBytes, "<trackBestTimeLevels>",
+                          "<p><k1>" + idOfAmpersands + "{:06}</k1><k2>0</k2><v>1</v></p>",
+                          "</trackBestTimeLevels>"),
+             SaveFilledTo(
+                 SaveText::kMostBytes, "<leaderboardRecordList>",
+                 "<record><date>{}</date><distance>1</distance><difficulty>0</difficulty><mode>1</mode>"
+                 "</record>",
+                 "</leaderboardRecordList>"),
+         }) {
+        const std::string scrambled = Scrambled(xml);
+        ASSERT_LE(scrambled.size(), SaveText::kMostBytes);
+        Global accepted = NewRecord();
+        ASSERT_TRUE(SaveText::Read(scrambled, accepted));
+        accepted.ResetInvalidValues(kVisualStyles);
+        const std::string written = SaveText::Write(accepted);
+
+        Global again = NewRecord();
+        EXPECT_LE(written.size(), SaveText::kMostBytes) << xml.substr(0, 100);
+        ASSERT_NO_THROW(SaveText::Read(written, again)) << xml.substr(0, 100);
+        again.ResetInvalidValues(kVisualStyles);
+        EXPECT_EQ(SaveText::Write(again), written) << xml.substr(0, 100);
+    }
+}
+
+TEST_F(SaveTextTest, TheWriterRefusesATextTooLongToReadBack) {
+    Global record = NewRecord();
+    record.debugVersion = std::string(SaveText::kMostBytes / 4, '>');
+    EXPECT_THROW(SaveText::Write(record), std::length_error);
 }
 
 TEST_F(SaveTextTest, KeepsOnlyTheBestDistanceOfEachPeriod) {
