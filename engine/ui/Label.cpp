@@ -7,7 +7,7 @@ namespace vantoro {
 namespace {
 
 TextLayout::Room RoomOf(const Label& label, Vec2 size) {
-    return {size.x / label.fontSize, size.y / label.fontSize, label.leastScale, label.wrap};
+    return {size.x / label.fontSize, size.y / label.fontSize, label.leastScale, label.wrap, label.cut};
 }
 
 TextLayout::Room RoomOf(const Label& label) { return RoomOf(label, label.Rect().placement.area.Size()); }
@@ -49,21 +49,24 @@ void Label::Paint(Painter& painter) {
 }
 
 void Label::PaintGlyphs(Painter& painter, bool asHalo) const {
-    const TextLayout::Block& block = Shaped().Fit(RoomOf(*this));
+    TextLayout& shaped = Shaped();
+    const TextLayout::Block& block = shaped.Fit(RoomOf(*this));
     const Area area = TextArea();
     const float size = fontSize * block.scale;
     Vec2 pen{0, area.max.y - size * (TextLayout::kLineHeight + TextLayout::kCapitalHeight) / 2};
+    const auto draw = [&](const TextLayout::Glyph& glyph) {
+        const Color own = asHalo ? halo : glyph.color ? glyph.color->ToColor() : color.WithAlpha(1);
+        const bool figure = glyph.character >= U'0' && glyph.character <= U'9';
+        if (glyph.character > U' ')
+            painter.DrawGlyph(pen - Vec2{0, glyph.font->Drop() * size},
+                              {glyph.font, glyph.index, size, asHalo, figure},
+                              own.WithAlpha(own.a * color.a));
+        pen.x += glyph.advance * size;
+    };
     for (const TextLayout::Line& line : block.lines) {
         pen.x = area.min.x + (block.width - line.width) * size * alignment.x;
-        for (const TextLayout::Glyph& glyph : line.glyphs) {
-            const Color own = asHalo ? halo : glyph.color ? glyph.color->ToColor() : color.WithAlpha(1);
-            const bool figure = glyph.character >= U'0' && glyph.character <= U'9';
-            if (glyph.character > U' ')
-                painter.DrawGlyph(pen - Vec2{0, glyph.font->Drop() * size},
-                                  {glyph.font, glyph.index, size, asHalo, figure},
-                                  own.WithAlpha(own.a * color.a));
-            pen.x += glyph.advance * size;
-        }
+        for (const TextLayout::Glyph& glyph : line.glyphs) draw(glyph);
+        if (line.cut) draw(shaped.Ellipsis());
         pen.y -= size * TextLayout::kLineHeight;
     }
 }

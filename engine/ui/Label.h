@@ -31,6 +31,8 @@ public:
     Vec2 alignment = Anchor::kCentre;
     bool bold = false;
     bool wrap = false;
+    /// A line still too long at the least scale ends where it fits, in an ellipsis, rather than running out.
+    bool cut = false;
     bool capitals = false;  ///< Shows a text without tags in upper case, whatever its own.
 
     /// Where the lines lie, in canvas units, as of the last layout.

@@ -54,7 +54,8 @@ Button& AddButton(Parent parent, std::string name, std::string_view text, std::s
 }
 
 /// A bold line over a dim one, taking a row's spare width.
-void AddTwoLines(UiRect& row, std::string_view first, std::string_view second, Color firstColor) {
+/// Gives the second line.
+Label& AddTwoLines(UiRect& row, std::string_view first, std::string_view second, Color firstColor) {
     UiRect& column = Column(row, "Texts", 2).Grow();
     Label& name = Line(column, "Name", Text::Upper(first));
     name.bold = true;
@@ -62,6 +63,7 @@ void AddTwoLines(UiRect& row, std::string_view first, std::string_view second, C
     Label& detail = Line(column, "Detail", second, 25);
     detail.color = Palette::kTextDim;
     name.alignment = detail.alignment = Anchor::kLeft;
+    return detail;
 }
 
 std::string GoalOf(const Achievements::Rule& rule, const ServiceTexts& texts) {
@@ -113,7 +115,8 @@ SavedGamePicker::Entry AddSavedGame(UiRect& list, const SavedGame& game, const S
     UiRect& summary = Plate(entry, "Summary");
     AddCover(summary, game);
     AddTwoLines(summary, L::Fill(texts["playTime"], DurationText(game.details.playedSeconds)),
-                Text::Prefix(game.details.description, kMostCharactersShown), Palette::kText);
+                Text::Prefix(game.details.description, kMostCharactersShown), Palette::kText)
+        .cut = true;
 
     UiRect& actions = Grid(entry, "Actions", 2);
     UiRect& question = Column(entry, "Question");

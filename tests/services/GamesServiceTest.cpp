@@ -369,7 +369,9 @@ TEST_F(GamesServiceTest, ThePickerLaysOutALongDescriptionOnlyAsFarAsItShows) {
     EXPECT_TRUE(description.starts_with(shown.Text()));
     EXPECT_TRUE(Text::IsValid(shown.Text()));
     EXPECT_LT(shown.Text().size(), 1000u);
-    EXPECT_TRUE(shown.Overflows()) << "the row shows less than is laid out";
+    // The row shows less than is laid out, and ends in an ellipsis rather than running out of it.
+    EXPECT_FALSE(shown.Overflows());
+    EXPECT_LE(shown.TextArea().max.x, shown.Rect().placement.area.max.x + 0.5f);
     Click("Load");
     EXPECT_EQ(Record().d, 1);
 }

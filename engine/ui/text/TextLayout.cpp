@@ -57,6 +57,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 void TextLayout::SetText(const std::string& markup, Style newStyle) {
     if (markup == source && newStyle == style) return;
+    const bool restyled = newStyle != style || !ellipsis.font;
     source.reserve(kUsualLength);
     glyphs.reserve(kUsualLength);
     source = markup;
@@ -65,6 +66,7 @@ void TextLayout::SetText(const std::string& markup, Style newStyle) {
         ShapeMarkup(Text::Upper(source));
     else
         ShapeMarkup(source);
+    if (restyled) ShapeEllipsis();
     measured.room = fitted.room = {};
     BreakLines(kUnlimited, fitted.block);
     naturalWidth = fitted.block.width;
@@ -96,6 +98,14 @@ void TextLayout::ShapeMarkup(std::string_view text) {
     endRun();
 }
 
+void TextLayout::ShapeEllipsis() {
+    static std::vector<Font::Glyph> shaped;
+    const Font& font = Font::For(U'…', style.bold, style.han);
+    font.Shape(U"…", shaped);
+    ellipsis = {&font, shaped.empty() ? 0 : shaped[0].index, U'…',
+                shaped.empty() ? 0 : shaped[0].advance + style.letterSpacing, std::nullopt};
+}
+
 bool TextLayout::LacksGlyphs() const {
     return std::ranges::any_of(glyphs,
                                [](const Glyph& glyph) { return !glyph.index && glyph.character > U' '; });
@@ -123,8 +133,32 @@ void TextLayout::Refit(Fitting& fitting, Room room) const {
         const float width = room.width / block.scale + kSlack;
         const bool wholeWords = BreakLines(room.wrap ? width : kUnlimited, block);
         const float height = kLineHeight * static_cast<float>(block.lines.size() - 1) + 1;
-        block.overflows = !wholeWords || block.width > width || height * block.scale > room.height + kSlack;
-        if (!block.overflows || block.scale <= room.leastScale) return;
+        const bool tooHigh = height * block.scale > room.height + kSlack;
+        block.overflows = !wholeWords || block.width > width || tooHigh;
+        if (!block.overflows) return;
+        if (block.scale > room.leastScale) continue;
+        if (room.cut && !room.wrap) {
+            Cut(width, block);
+            block.overflows = tooHigh;
+        }
+        return;
+    }
+}
+
+void TextLayout::Cut(float width, Block& block) const {
+    block.width = 0;
+    for (Line& line : block.lines) {
+        if (line.width > width) {
+            std::size_t kept = 0;
+            line.width = ellipsis.advance - style.letterSpacing;
+            for (; kept < line.glyphs.size() && line.width + line.glyphs[kept].advance <= width; ++kept)
+                line.width += line.glyphs[kept].advance;
+            for (; kept > 0 && line.glyphs[kept - 1].character == U' '; --kept)
+                line.width -= line.glyphs[kept - 1].advance;
+            line.glyphs = line.glyphs.first(kept);
+            line.cut = true;
+        }
+        block.width = std::max(block.width, line.width);
     }
 }
 

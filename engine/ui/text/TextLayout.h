@@ -36,12 +36,15 @@ public:
     struct Line {
         std::span<const Glyph> glyphs;
         float width;
+        bool cut = false;  ///< It ends where it still fits, and an ellipsis follows its glyphs.
     };
     /// The room for the text, in ems of its full size.
     struct Room {
         float width = -1, height = 0;
         float leastScale = 1;
         bool wrap = false;
+        /// A line still too long at the least scale ends where it fits, in an ellipsis.
+        bool cut = false;
         bool operator==(const Room&) const = default;
     };
     struct Block {
@@ -59,6 +62,8 @@ public:
     /// At the largest scale that fits.
     const Block& Fit(Room room);
     bool LacksGlyphs() const;
+    /// What a cut line ends in.
+    const Glyph& Ellipsis() const { return ellipsis; }
 
 private:
     struct Fitting {
@@ -67,14 +72,17 @@ private:
     };
 
     void ShapeMarkup(std::string_view markup);
+    void ShapeEllipsis();
     void Refit(Fitting& fitting, Room room) const;
     /// Returns false when a word had to be split.
     bool BreakLines(float width, Block& block) const;
     void AddLine(std::size_t begin, std::size_t end, Block& block) const;
+    void Cut(float width, Block& block) const;
 
     std::string source;
     Style style;
     std::vector<Glyph> glyphs;
+    Glyph ellipsis{};
     float naturalWidth = 0;
     Fitting measured, fitted;
 };

@@ -72,6 +72,30 @@ TEST(TextLines, BreakAtSpacesAndBetweenIdeographsButNotBeforeClosingMarks) {
     EXPECT_THAT(LinesOf("abc", 0), ElementsAre(U"a", U"b", U"c"));
 }
 
+TEST(TextLines, ALineTooLongEvenShrunkEndsWhereItFitsInAnEllipsis) {
+    TextLayout layout;
+    layout.SetText("one two three", {});
+    const float natural = layout.NaturalWidth();
+    EXPECT_NE(layout.Ellipsis().index, 0u) << "a font draws it";
+
+    const TextLayout::Block cut =
+        layout.Fit({.width = natural / 2, .height = 2, .leastScale = 0.8f, .cut = true});
+    ASSERT_EQ(cut.lines.size(), 1u);
+    EXPECT_TRUE(cut.lines[0].cut);
+    EXPECT_FALSE(cut.overflows);
+    EXPECT_FLOAT_EQ(cut.scale, 0.8f);
+    EXPECT_LE(cut.width * cut.scale, natural / 2 + 0.01f);
+    EXPECT_GT(cut.width * cut.scale, natural / 2 - layout.Ellipsis().advance);
+    EXPECT_EQ(cut.lines[0].glyphs.front().character, U'o');
+
+    // Only what shrinking cannot mend is cut.
+    const TextLayout::Block shrunk =
+        layout.Fit({.width = natural * 0.9f, .height = 2, .leastScale = 0.8f, .cut = true});
+    EXPECT_FALSE(shrunk.lines[0].cut);
+    EXPECT_EQ(shrunk.lines[0].glyphs.size(), 13u);
+    EXPECT_TRUE(layout.Fit({.width = natural / 2, .height = 2, .leastScale = 0.8f}).overflows) << "uncut";
+}
+
 TEST_F(Layout, TheAuditFindsWhatShrinkingCannotMend) {
     Label& label = Line(*canvas, "Label", "SHRINKS TO FIT");
     const float natural = label.Rect().ScreenArea().Size().x;
