@@ -15,6 +15,9 @@ public:
     ~Accelerometer();
 
     void Take(const SDL_Event& event);
+    /// Reads as level until the next reading, as while the program is stopped the device goes on moving
+    /// unseen.
+    void LetGo() { upright = {}; }
     /// The pull on the device in units of gravity, in the axes of the screen as it is turned now.
     Vec3 Reading() const;
 

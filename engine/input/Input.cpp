@@ -69,6 +69,7 @@ private:
         keys.Clear();
         pointers.LetGo();
         gamepads.LetGo();
+        accelerometer.LetGo();
         for (KeyAxis& axis : axes) axis.value = 0;
     }
 

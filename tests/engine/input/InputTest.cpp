@@ -111,7 +111,8 @@ char Seen() {
     const bool changed = Input::AnyPressed() || Input::Released(Key::Left) ||
                          Input::Released(MouseButton::Left) || Input::Released(GamepadButton::South) ||
                          Input::Wheel() != Vec2{} || !Input::Touches().empty();
-    const bool held = Input::AnyHeld() || Input::LeftStick() != Vec2{} || Input::Axis("Horizontal") != 0;
+    const bool held = Input::AnyHeld() || Input::LeftStick() != Vec2{} || Input::Axis("Horizontal") != 0 ||
+                      Input::Acceleration() != Vec3{};
     return changed ? 'C' : held ? 'H' : '-';
 }
 
@@ -121,6 +122,7 @@ TEST_F(InputTest, AStoppedProgramHoldsNothingAndWhatItIsGivenNeverArrives) {
     PressMouse({100, 100});
     pad.Press(GamepadButton::South);
     pad.SetLeftStick({1, 0});
+    Tilt({0.4f, -0.9f, 0});
     RunFrames(3);
     ASSERT_EQ(Seen(), 'H');
 
@@ -132,6 +134,7 @@ TEST_F(InputTest, AStoppedProgramHoldsNothingAndWhatItIsGivenNeverArrives) {
     ReleaseMouse({100, 100});
     pad.Release(GamepadButton::South);
     pad.SetLeftStick({});
+    Tilt({-0.4f, -0.9f, 0});
     Tap(Key::Enter);
     Click({300, 200});
     TurnWheel(12);
