@@ -22,6 +22,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
+
 namespace vantoro::Files {
 namespace {
 
@@ -91,13 +93,31 @@ Lock TryLock(int file) {
     return Lock::Held;
 }
 
-/// On a file system without locks, writers go on as they would alone.
-void LockWaiting(int file, const std::string& path) {
+/// Said once, as a file system that takes no locks takes none for any file.
+void SayThatNothingLocks(const std::string& path, int cause) {
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true))
+        Log::Warning("{} cannot be locked ({}), so other programs' changes to its files may cross this one's",
+                     path, std::strerror(cause));
+}
+
+/// On a file system without locks, writers go on as they would alone. Gives whether the file is locked.
+bool LockWaiting(int file, const std::string& path) {
     const auto giveUp = std::chrono::steady_clock::now() + kMostLockWait;
-    while (TryLock(file) == Lock::Busy) {
+    for (;;) {
+        const Lock lock = TryLock(file);
+        if (lock == Lock::Held) return true;
+        if (lock == Lock::Unsupported) return SayThatNothingLocks(path, errno), false;
         if (std::chrono::steady_clock::now() > giveUp) Fail("write", path, "another program keeps it busy");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+/// Where a file system makes flock a record lock, only a file open for writing can be locked, so files are
+/// opened so wherever the game may write them.
+int OpenToLock(const char* path, int flags) {
+    const int file = open(path, O_RDWR | flags);
+    return file < 0 && (errno == EACCES || errno == EROFS) ? open(path, O_RDONLY | flags) : file;
 }
 
 /// The file that a chain of symbolic links ends at, whether it exists or not.
@@ -162,7 +182,7 @@ void ClearIfCrashed(const std::string& temporary) {
         unlink(temporary.c_str());
         return;
     }
-    const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const Descriptor file(OpenToLock(temporary.c_str(), O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.number < 0 || TryLock(file.number) != Lock::Held || fstat(file.number, &opened) != 0) return;
     // Locked, and still what the name holds: no writer can hold or take it any more.
     if (lstat(temporary.c_str(), &named) == 0 && SameFile(named, opened)) unlink(temporary.c_str());
@@ -178,20 +198,22 @@ void ClearCrashedTemporaries(const std::string& target) {
 
 /// A new file of a name no one else has, locked. A cleaner that got to it between the create and the lock
 /// has it, or has removed it: then it is left to the cleaner, and another name is made.
-std::pair<std::string, int> CreateTemporary(const std::string& target) {
+/// Failures name `path`, the file as it was given.
+std::pair<std::string, int> CreateTemporary(const std::string& target, const std::string& path) {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
         std::string temporary = fmt::format("{}.{}{}", target, RandomTag(), kTemporaryEnd);
         Descriptor file(open(temporary.c_str(), kFlags, 0666));
         if (file.number < 0 && errno == EEXIST) continue;
-        if (file.number < 0) Fail("write", temporary);
+        if (file.number < 0) Fail("write", path);
         // Without locks, nothing can be told crashed, so nothing is cleared.
         const Lock lock = TryLock(file.number);
+        if (lock == Lock::Unsupported) SayThatNothingLocks(path, errno);
         if (lock == Lock::Busy || (lock == Lock::Held && !StillNamedBy(file.number, temporary, false)))
             continue;
         return {std::move(temporary), file.Release()};
     }
-    Fail("write", target, "no name for a temporary file stays free");
+    Fail("write", path, "no name for a temporary file stays free");
 }
 
 /// Only an administrator may give a file away; anyone else replaces only what is theirs already, so a
@@ -206,6 +228,33 @@ int SyncFolder(const std::string& folder) {
     const Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (entries.number < 0 || fsync(entries.number) == 0 || errno == EINVAL) return 0;
     return errno;
+}
+
+/// The folder itself, locked as earlier builds of the game lock it, or where flock is a record lock, which no
+/// folder can take as it cannot be opened for writing, a file in it that stands for it.
+int OpenFolderLock(const std::string& folder) {
+    Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (entries.number < 0) Fail("write", folder);
+    if (TryLock(entries.number) != Lock::Unsupported || errno != EBADF) return entries.Release();
+    const std::string path =
+        (folder.ends_with('/') ? folder : folder + '/') + std::string(FolderLock::kFolderLockName);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) Fail("write", folder);
+    return file;
+}
+
+/// Gives the file a second name only where no file has it yet, and gives false where one has.
+bool PlaceAsNew(const std::string& temporary, const std::string& path) {
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) return false;
+    if (errno != EINVAL && errno != ENOSYS) Fail("write", path);
+    // A file system that cannot rename without replacing can still refuse a link to a name that is taken.
+    if (link(temporary.c_str(), path.c_str()) != 0) {
+        if (errno == EEXIST) return false;
+        Fail("write", path);
+    }
+    unlink(temporary.c_str());
+    return true;
 }
 
 }  // namespace
@@ -226,7 +275,7 @@ AtomicWriter::AtomicWriter(const std::string& path) : path(path), target(FollowL
     if (replacing && !S_ISREG(replaced.st_mode)) Files::Fail("write", path, "it is not a file");
 
     ClearCrashedTemporaries(target);
-    std::tie(temporary, file) = CreateTemporary(target);
+    std::tie(temporary, file) = CreateTemporary(target, path);
     if (!replacing) return;
     // The owner first, as a change of owner clears the set-id bits.
     KeepOwner(file, replaced);
@@ -250,6 +299,17 @@ void AtomicWriter::Commit() {
     if (unsynced != 0) Files::Fail("write", path, std::strerror(unsynced));
 }
 
+bool AtomicWriter::CommitAsNew(const std::string& newPath) {
+    if (file < 0) Files::Fail("write", path, "it is finished");
+    if (fsync(file) != 0) Fail(std::strerror(errno));
+    if (!PlaceAsNew(temporary, newPath)) return false;
+    temporary.clear();
+    const int unsynced = SyncFolder(FolderOf(newPath));
+    Discard();
+    if (unsynced != 0) Files::Fail("write", newPath, std::strerror(unsynced));
+    return true;
+}
+
 void AtomicWriter::Fail(const char* cause) {
     const std::string copied = cause;
     Discard();
@@ -262,14 +322,16 @@ void AtomicWriter::Discard() noexcept {
     close(std::exchange(file, -1));
 }
 
-FolderLock::FolderLock(const std::string& folder) {
-    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened.number < 0) Files::Fail("write", folder);
-    LockWaiting(opened.number, folder);
-    entries = opened.Release();
+FolderLock::FolderLock(const std::string& folder) : lock(OpenFolderLock(folder)) {
+    try {
+        LockWaiting(lock, folder);
+    } catch (...) {
+        close(lock);
+        throw;
+    }
 }
 
-FolderLock::~FolderLock() { close(entries); }
+FolderLock::~FolderLock() { close(lock); }
 
 void WriteAtomically(const std::string& path, std::string_view bytes) {
     AtomicWriter writer(path);
@@ -306,7 +368,7 @@ std::size_t Append(const std::string& path, std::string_view bytes) {
 void Change(const std::string& path, const std::function<std::string(std::string)>& change,
             std::size_t mostBytes) {
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        const Descriptor file(OpenToLock(path.c_str(), O_CLOEXEC | O_NONBLOCK));
         struct stat status {};
         if (file.number < 0 || fstat(file.number, &status) != 0) Fail("read", path);
         if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a file");

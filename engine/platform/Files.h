@@ -30,6 +30,10 @@ public:
     /// Puts the bytes written in the file's place, and syncs the folder, so that a new file survives a
     /// power cut too.
     void Commit();
+    /// Puts the bytes written under `newPath`, which lies in the same folder, only where no file has that
+    /// name yet, and says whether it did. When it did not, they are kept for another name. What a crash
+    /// leaves is cleared by the next writer of this writer's own path.
+    bool CommitAsNew(const std::string& newPath);
 
 private:
     [[noreturn]] void Fail(const char* cause);
@@ -40,16 +44,19 @@ private:
 };
 
 /// Held while several files of a folder change together, so that another program's changes do not cross
-/// these: one that takes it too waits for this one to go. The folder must exist.
+/// these: one that takes it too waits for this one to go. The folder must exist. Where a file system can lock
+/// only files, it leaves an empty file of this name in the folder.
 class FolderLock {
 public:
+    static constexpr std::string_view kFolderLockName = ".lock";
+
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
-    int entries;
+    int lock;
 };
 
 /// The same in one call.

@@ -11,15 +11,22 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Pipe.h"
+#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantoro {
 namespace {
 
 namespace fs = std::filesystem;
+using SystemCallFaults::Locks;
 using testing::HasSubstr;
+
+std::string NameOf(Locks locks) {
+    return locks == Locks::Local ? "local locks" : locks == Locks::RecordLocks ? "record locks" : "no locks";
+}
 
 class FilesTest : public testing::Test {
 protected:
@@ -88,24 +95,71 @@ TEST_F(FilesTest, WhatCrashedWritesLeftIsClearedAndNothingElse) {
 }
 
 TEST_F(FilesTest, ACrashedWritesFileIsClearedByTheNextWriteAndALiveOnesIsNot) {
-    Put("file", "old");
-    ChildProcess crashed([&] {
-        Files::AtomicWriter writer(In("file"));
-        writer.Write("half");
-        return kill(getpid(), SIGKILL);
-    });
-    EXPECT_EQ(crashed.Wait(), -1);
-    ASSERT_EQ(Names().size(), 2u);
+    for (const Locks locks : {Locks::Local, Locks::RecordLocks}) {
+        SCOPED_TRACE(NameOf(locks));
+        SystemCallFaults::SetLocks(locks);
+        Put("file", "old");
+        ChildProcess crashed([&] {
+            Files::AtomicWriter writer(In("file"));
+            writer.Write("half");
+            return kill(getpid(), SIGKILL);
+        });
+        EXPECT_EQ(crashed.Wait(), -1);
+        ASSERT_EQ(Names().size(), 2u);
 
-    Files::AtomicWriter live(In("file"));
-    live.Write("live");
-    EXPECT_EQ(Names().size(), 2u);  // Its own, and no longer the crashed one.
-    ChildProcess otherGame([&] { return Put("file", "other"), 0; });
-    EXPECT_EQ(otherGame.Wait(), 0);
-    EXPECT_EQ(Get("file"), "other");
-    live.Commit();
-    EXPECT_EQ(Get("file"), "live");
-    EXPECT_THAT(Names(), testing::ElementsAre("file"));
+        Files::AtomicWriter live(In("file"));
+        live.Write("live");
+        EXPECT_EQ(Names().size(), 2u);  // Its own, and no longer the crashed one.
+        ChildProcess otherGame([&] { return Put("file", "other"), 0; });
+        EXPECT_EQ(otherGame.Wait(), 0);
+        EXPECT_EQ(Get("file"), "other");
+        live.Commit();
+        EXPECT_EQ(Get("file"), "live");
+        EXPECT_THAT(Names(), testing::ElementsAre("file"));
+    }
+}
+
+// Where flock is a record lock, only a file open for writing can be locked; changes must still wait their
+// turn.
+TEST_F(FilesTest, ChangesFromManyProcessesLoseNoneWhereverALockCanBeHad) {
+    constexpr int kWriters = 3, kChanges = 150;
+    const auto count = [](std::string bytes) { return std::to_string(std::stoi(bytes) + 1); };
+    for (const Locks locks : {Locks::Local, Locks::RecordLocks}) {
+        SCOPED_TRACE(NameOf(locks));
+        SystemCallFaults::SetLocks(locks);
+        Put("changed", "0");
+        Put("locked", "0");
+        std::vector<std::unique_ptr<ChildProcess>> writers;
+        for (int writer = 0; writer < kWriters; ++writer)
+            writers.push_back(std::make_unique<ChildProcess>([&] {
+                for (int change = 0; change < kChanges; ++change) {
+                    Files::Change(In("changed"), count);
+                    const Files::FolderLock lock(folder.Path());
+                    Put("locked", count(Get("locked")));
+                }
+                return 0;
+            }));
+        for (auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
+        EXPECT_EQ(Get("changed"), std::to_string(kWriters * kChanges));
+        EXPECT_EQ(Get("locked"), std::to_string(kWriters * kChanges));
+        fs::remove(In(std::string(Files::FolderLock::kFolderLockName)));
+        EXPECT_THAT(Names(), testing::UnorderedElementsAre("changed", "locked"));
+    }
+}
+
+TEST_F(FilesTest, AFileSystemWithoutLocksIsWrittenAllTheSameAndSaidOnce) {
+    std::vector<std::string> warnings;
+    const Object listener;
+    Log::Written().Add(listener, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    SystemCallFaults::SetLocks(Locks::None);
+    Put("file", "1");
+    Files::Change(In("file"), [](std::string bytes) { return bytes + "2"; });
+    { const Files::FolderLock lock(folder.Path()); }
+    EXPECT_EQ(Files::Append(In("file"), "3"), 3u);
+    EXPECT_EQ(Get("file"), "123");
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("cannot be locked")));
 }
 
 // Each writer's version has a size and a byte of its own, so that a reader can tell a whole one from any mix.
@@ -169,6 +223,25 @@ TEST_F(FilesTest, ALinkIsWrittenThroughToTheFileItNames) {
 
     fs::create_symlink("loop", In("loop"));
     EXPECT_THAT([&] { Put("loop", "x"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(In("loop"))));
+}
+
+TEST_F(FilesTest, AFailedWriteNamesThePathThatItWasGiven) {
+    fs::create_symlink("nowhere/real", In("link"));
+    for (const std::string name : {"nowhere/file", "link"})
+        EXPECT_THAT([&] { Put(name, "new"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StrEq("Cannot write " + In(name) + ": No such file or directory")));
+}
+
+TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHas) {
+    Put("taken", "old");
+    Files::AtomicWriter writer(In("new"));
+    writer.Write("new");
+    EXPECT_FALSE(writer.CommitAsNew(In("taken")));
+    EXPECT_TRUE(writer.CommitAsNew(In("free")));
+    EXPECT_EQ(Get("taken"), "old");
+    EXPECT_EQ(Get("free"), "new");
+    EXPECT_THAT(Names(), testing::UnorderedElementsAre("taken", "free"));
 }
 
 TEST_F(FilesTest, AppendingMakesTheFileAndGivesItsLength) {

@@ -1,0 +1,93 @@
+#include "tests/support/SystemCallFaults.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+
+// These take the place of the C library's functions of the same names, for the whole test program. Each
+// makes the system call itself, so that nothing of the library's own is needed.
+
+namespace vantoro::SystemCallFaults {
+namespace {
+
+std::atomic<Locks> locks = Locks::Local;
+std::atomic<int> killAt = 0, made = 0;
+
+void Count() {
+    const int call = ++made;
+    if (call == killAt) raise(SIGKILL);
+}
+
+/// A lock on the whole file, held by the open file as flock's are, but taken as a record lock.
+int RecordLock(int file, int operation) {
+    struct flock range {};
+    range.l_whence = SEEK_SET;
+    range.l_type = (operation & LOCK_UN) ? F_UNLCK : (operation & LOCK_EX) ? F_WRLCK : F_RDLCK;
+    const int command = (operation & LOCK_NB) || (operation & LOCK_UN) ? F_OFD_SETLK : F_OFD_SETLKW;
+    if (syscall(SYS_fcntl, file, command, &range) == 0) return 0;
+    if (errno == EAGAIN || errno == EACCES) errno = EWOULDBLOCK;
+    return -1;
+}
+
+}  // namespace
+
+void SetLocks(Locks newLocks) { locks = newLocks; }
+
+void KillAtCall(int call) {
+    made = 0;
+    killAt = call;
+}
+
+int CallsMade() { return made; }
+
+}  // namespace vantoro::SystemCallFaults
+
+using namespace vantoro::SystemCallFaults;
+
+extern "C" {
+
+int flock(int file, int operation) {
+    Count();
+    switch (locks.load()) {
+        case Locks::Local: return static_cast<int>(syscall(SYS_flock, file, operation));
+        case Locks::RecordLocks: return RecordLock(file, operation);
+        case Locks::None: return errno = ENOLCK, -1;
+    }
+    return -1;
+}
+
+ssize_t write(int file, const void* bytes, size_t count) {
+    Count();
+    return syscall(SYS_write, file, bytes, count);
+}
+
+int fsync(int file) {
+    Count();
+    return static_cast<int>(syscall(SYS_fsync, file));
+}
+
+int rename(const char* from, const char* to) {
+    Count();
+    return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    Count();
+    return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+int link(const char* from, const char* to) {
+    Count();
+    return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+int close(int file) {
+    Count();
+    return static_cast<int>(syscall(SYS_close, file));
+}
+}

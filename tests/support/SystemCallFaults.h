@@ -1,0 +1,21 @@
+#pragma once
+
+/// What a test can make of the system calls that the game's file writes make, in the process that links
+/// this in. Until a test asks, they act as the system's own.
+namespace vantoro::SystemCallFaults {
+
+enum class Locks {
+    Local,        ///< flock as on a local disk.
+    RecordLocks,  ///< As where the file system makes flock a record lock: an exclusive one needs a descriptor
+                  ///< open for writing, so a folder or a file opened only to read cannot be locked.
+    None,         ///< A file system that takes no locks at all.
+};
+void SetLocks(Locks locks);
+
+/// Ends the process with SIGKILL at the start of the `call`th call of flock, write, fsync, rename, renameat2,
+/// link or close from now on, counting from 1; 0 ends it at none.
+void KillAtCall(int call);
+/// Those calls since the last KillAtCall.
+int CallsMade();
+
+}  // namespace vantoro::SystemCallFaults
