@@ -1,9 +1,6 @@
 #include "presentation/textures/NoiseTextureGenerator.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <numbers>
 
@@ -107,29 +104,15 @@ void NoiseTextureGenerator::SetTextureToMeshRenderer() const {
     if (HeightMapRenderer) TextureGenerator::Show(texture, &*HeightMapRenderer);
 }
 
-namespace {
-
-/// Makes the file empty when no file has the name yet, so that no other save, from this program or another,
-/// takes the name before the picture is written.
-bool Claim(const std::string& path) {
-    if (std::FILE* file = std::fopen(path.c_str(), "wbx")) return std::fclose(file), true;
-    if (errno == EEXIST) return false;
-    throw std::runtime_error(fmt::format("{}: {}", path, std::strerror(errno)));
-}
-
-}  // namespace
-
 std::string NoiseTextureGenerator::SaveTexture() const {
     constexpr int kMostCopies = 1000;
+    const std::string png = textureData.ToPng();
+    // Every save writes beside one name, so that what a crashed one left is cleared by the next.
+    Files::AtomicWriter writer(Platform::DataFolder() + "noise.png");
+    writer.Write(png);
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const std::string path = NoiseTextureName(Width, Height, copy);
-        if (!Claim(path)) continue;
-        try {
-            Files::WriteAtomically(path, textureData.ToPng());
-        } catch (...) {
-            std::remove(path.c_str());
-            throw;
-        }
+        if (!writer.CommitAsNew(path)) continue;
         Log::Info("Save texture to: {}", path);
         return path;
     }

@@ -51,7 +51,7 @@ public:
     void SetTextureToMeshRenderer() const;
 
     /// As a new PNG file in the data folder; returns its path. Never replaces a file, not even one saved in
-    /// the same second: that save's name gets a number.
+    /// the same second: that save's name gets a number. A save cut short leaves no picture under the name.
     std::string SaveTexture() const;
     /// The `copy`-th name of this size and second; the first has no number.
     static std::string NoiseTextureName(int width, int height, int copy = 1);

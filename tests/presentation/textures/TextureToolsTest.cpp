@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
+
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
@@ -11,7 +14,9 @@
 #include "presentation/textures/GradientTexGen.h"
 #include "presentation/textures/NoiseTextureGenerator.h"
 #include "presentation/textures/TextureCreator.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SystemCallFaults.h"
 
 namespace vantoro {
 namespace {
@@ -98,6 +103,41 @@ TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
     EXPECT_EQ(map.SaveTexture(), again);
     EXPECT_EQ(Image::FromPng(Files::Read(again), again).pixels, map.textureData.pixels);
     EXPECT_EQ(Image::FromPng(Files::Read(path), path).pixels, saved.pixels);
+}
+
+// Killed at each step of its writing in turn, a save leaves either its whole picture or no picture, and the
+// next save clears whatever else it left.
+TEST_F(TextureTools, ASaveKilledAtAnyStepLeavesNoPartOfAPictureThatTheNextSaveDoesNotClear) {
+    auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
+    map.Width = map.Height = 16;
+    map.RegenerateDataAndTexture();
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with("noise_16x16_") || !name.ends_with(".png"))
+                names.push_back(name);
+            else
+                EXPECT_EQ(Image::FromPng(Files::Read(entry.path()), name).pixels, map.textureData.pixels);
+        }
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    int killed = 0;
+    for (int call = 1;; ++call) {
+        ChildProcess save([&] {
+            SystemCallFaults::KillAtCall(call);
+            map.SaveTexture();
+            return 0;
+        });
+        if (save.Wait() == 0) break;
+        ++killed;
+        SCOPED_TRACE(call);
+        files();  // Checks the pictures.
+        map.SaveTexture();
+        EXPECT_EQ(files(), before);
+    }
+    EXPECT_GE(killed, 5) << "the create, the lock, the write, the sync and the rename";
 }
 
 TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {
