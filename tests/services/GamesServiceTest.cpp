@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/Toast.h"
 #include "core/record/SaveText.h"
@@ -39,6 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 std::string NewerSave() {
     return Global::EncDec("<Global><version>2</version></Global>", Global::shift, true);
@@ -102,6 +104,7 @@ protected:
         return ids;
     }
 
+    const std::string profilePath = dataFolder.Path() + "games-service/player.xml";
     const std::string cloudFolder = dataFolder.Path() + "games-service/saved-games/";
     SavedGameStore cloud{cloudFolder};
 };
@@ -163,8 +166,67 @@ TEST_F(GamesServiceTest, WhatTwoCopiesOfTheGameUnlockIsAllKept) {
     GPG::UnlockAchievement("trip");
     WaitForService();
     EXPECT_THAT(
-        PlayerProfile::Read(dataFolder.Path() + "games-service/player.xml").achievements,
+        PlayerProfile::Read(dataFolder.Path() + "games-service/player.xml").value().achievements,
         testing::IsSupersetOf({std::pair<const std::string, std::int64_t>{"zen", 100}, {"trip", 100}}));
+}
+
+// This copy holds what it read at the start and what it unlocked since; then the file is lost, damaged or
+// padded past what the game reads, and one more is unlocked.
+TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileThatCannotBeReadKeepsEveryAchievementHeld) {
+    const std::pair<const char*, std::optional<std::string>> files[] = {
+        {"missing", std::nullopt},
+        {"cut short", R"(<player staysSignedIn="true"><achievement id="zen">10)"},
+        {"not XML", "\xFF not a player's file"},
+        {"no player in it", "<Global/>"},
+        {"too long", std::string(PlayerProfile::kMostFileBytes + 1, ' ')},
+    };
+    for (const auto& [name, file] : files) {
+        PlayerProfile{.staysSignedIn = true, .achievements = {{"zen", 100}}}.Write(profilePath);
+        LaunchPhone();
+        GPG::UnlockAchievement("trip");
+        WaitForService();
+        if (file)
+            Files::WriteAtomically(profilePath, *file);
+        else
+            fs::remove(profilePath);
+        GPG::UnlockAchievement("longDrive");
+        WaitForService();
+
+        const PlayerProfile written = PlayerProfile::Read(profilePath).value();
+        EXPECT_TRUE(written.staysSignedIn) << name;
+        EXPECT_THAT(written.achievements, ElementsAre(Pair("beginnerCollector", 100), Pair("longDrive", 100),
+                                                      Pair("trip", 100), Pair("zen", 100)))
+            << name;
+    }
+}
+
+TEST_F(GamesServiceTest, ASignOutOrInOverADamagedPlayersFileKeepsEveryAchievementHeld) {
+    GPG::UnlockAchievement("zen");
+    WaitForService();
+    for (bool signedIn : {false, true}) {
+        Files::WriteAtomically(profilePath, "damaged");
+        Click("SignIn");
+        const PlayerProfile written = PlayerProfile::Read(profilePath).value();
+        EXPECT_EQ(written.staysSignedIn, signedIn);
+        EXPECT_THAT(written.achievements, testing::Contains(Pair("zen", 100))) << signedIn;
+    }
+}
+
+// The other copy unlocks one and signs out; this one, still signed in, then unlocks another.
+TEST_F(GamesServiceTest, ASignOutByAnotherCopyOfTheGameStaysAndItsUnlocksAreShownHere) {
+    ChildProcess otherCopy([&] {
+        GPG::UnlockAchievement("zen");
+        WaitForService();
+        GPG::SignIn();
+        return 0;
+    });
+    EXPECT_EQ(otherCopy.Wait(), 0);
+    GPG::UnlockAchievement("trip");
+    WaitForService();
+    EXPECT_FALSE(PlayerProfile::Read(profilePath).value().staysSignedIn);
+    EXPECT_THAT(Unlocked(), testing::IsSupersetOf({"zen", "trip"}));
+    LaunchPhone();
+    EXPECT_FALSE(GPG::isSigned());
 }
 
 TEST_F(GamesServiceTest, AFinishedRunUnlocksWhatTheRecordHasEarned) {

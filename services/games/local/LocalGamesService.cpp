@@ -29,7 +29,7 @@ bool LocalGamesService::Installed() const { return Platform::IsPhone(); }
 
 void LocalGamesService::Activate(Configuration newConfiguration) {
     configuration = newConfiguration;
-    profile = PlayerProfile::Read(profilePath);
+    profile = PlayerProfile::Read(profilePath).value_or(PlayerProfile{});
     if (configuration.debugLog)
         Log::Info("The games service is local, and keeps its player in {}", profilePath);
 }
@@ -103,18 +103,20 @@ void LocalGamesService::Later(std::function<void()> call) {
     });
 }
 
-// Made to the file as it is now, and with the folder locked, so that what another copy of the game has
-// written meanwhile stays. Every change only raises a figure or sets the sign-in, so it means the same on
-// either.
+// Made to the file as it is now, with the folder locked, so that what another copy of the game has written
+// meanwhile stays; and to what this copy holds, so that a file lost or damaged meanwhile takes nothing with
+// it. Every change only raises a figure or sets the sign-in, so it means the same on either. The sign-in is
+// the file's, what another copy said last, unless the file cannot say; such a file is written over.
 bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
     try {
         const std::string folder = std::filesystem::path(profilePath).parent_path();
         std::filesystem::create_directories(folder);
         const Files::FolderLock lock(folder);
-        const PlayerProfile current = PlayerProfile::Read(profilePath);
-        PlayerProfile changed = current;
+        const std::optional<PlayerProfile> current = PlayerProfile::Read(profilePath);
+        PlayerProfile changed = current.value_or(profile);
+        changed.RaiseFigures(profile);
         change(changed);
-        if (changed != current) changed.Write(profilePath);
+        if (!current || changed != *current) changed.Write(profilePath);
         profile = std::move(changed);
         return true;
     } catch (const std::runtime_error& e) {

@@ -1,5 +1,6 @@
 #include "services/games/local/PlayerProfile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
@@ -25,17 +26,24 @@ void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::
     }
 }
 
+void RaiseEach(PlayerProfile::Figures& figures, const PlayerProfile::Figures& others) {
+    for (const auto& [id, figure] : others) {
+        std::int64_t& kept = figures.try_emplace(id, figure).first->second;
+        kept = std::max(kept, figure);
+    }
+}
+
 }  // namespace
 
-PlayerProfile PlayerProfile::Read(const std::string& path) {
+std::optional<PlayerProfile> PlayerProfile::Read(const std::string& path) {
     try {
         const auto document = XMLParser::ReadXML(path, false, false, kMostFileBytes);
-        if (!document) return {};
-        const pugi::xml_node player = document->child("player");
-        return {player.attribute("staysSignedIn").as_bool(), ReadFigures(player, "achievement"),
-                ReadFigures(player, "score")};
+        const pugi::xml_node player = document ? document->child("player") : pugi::xml_node();
+        if (!player) return std::nullopt;
+        return PlayerProfile{player.attribute("staysSignedIn").as_bool(), ReadFigures(player, "achievement"),
+                             ReadFigures(player, "score")};
     } catch (const std::runtime_error&) {
-        return {};  // ReadXML has logged why.
+        return std::nullopt;  // ReadXML has logged why.
     }
 }
 
@@ -50,6 +58,11 @@ void PlayerProfile::Write(const std::string& path) const {
     document.save(text);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     Files::WriteAtomically(path, text.str());
+}
+
+void PlayerProfile::RaiseFigures(const PlayerProfile& other) {
+    RaiseEach(achievements, other.achievements);
+    RaiseEach(scores, other.scores);
 }
 
 }  // namespace vantoro

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace vantoro {
@@ -18,11 +19,14 @@ struct PlayerProfile {
     Figures achievements;  ///< Percent done, by id.
     Figures scores;        ///< The best one, by leaderboard.
 
-    /// A missing, damaged or too long file gives a new profile; the game reports its achievements again by
-    /// itself, and the next change writes over the file.
-    static PlayerProfile Read(const std::string& path);
+    /// Null when the file is missing, damaged or too long: it then says nothing of the player, not even that
+    /// they are new or signed out.
+    static std::optional<PlayerProfile> Read(const std::string& path);
     /// Throws when it cannot.
     void Write(const std::string& path) const;
+    /// Takes each figure at the higher of the two, as every change only raises one. The sign-in stays this
+    /// one's.
+    void RaiseFigures(const PlayerProfile& other);
 
     bool operator==(const PlayerProfile&) const = default;
 };
