@@ -15,11 +15,6 @@ std::int64_t Percent(std::int64_t figure) {
     return std::clamp<std::int64_t>(figure, 0, PlayerProfile::kUnlocked);
 }
 
-void Raise(PlayerProfile::Figures& figures, const std::string& id, std::int64_t figure) {
-    std::int64_t& kept = figures.try_emplace(id, figure).first->second;
-    kept = std::max(kept, figure);
-}
-
 }  // namespace
 
 LocalGamesService::LocalGamesService(const std::string& folder, Screens screens)
@@ -54,19 +49,20 @@ void LocalGamesService::ShowLeaderboards(const std::string& id) {
 }
 
 void LocalGamesService::ReportProgress(const std::string& id, int percent, Completion done) {
-    Report([=](PlayerProfile& player) { Raise(player.achievements, id, Percent(percent)); }, std::move(done));
+    Report([=](PlayerProfile& player) { PlayerProfile::Raise(player.achievements, id, Percent(percent)); },
+           std::move(done));
 }
 
 // A step is one percent.
 void LocalGamesService::Increment(const std::string& id, int steps, Completion done) {
     const auto advance = [=](PlayerProfile& player) {
-        Raise(player.achievements, id, Percent(Percent(player.achievements[id]) + steps));
+        PlayerProfile::Raise(player.achievements, id, Percent(Percent(player.achievements[id]) + steps));
     };
     Report(advance, std::move(done));
 }
 
 void LocalGamesService::ReportScore(const std::string& id, std::int64_t score, Completion done) {
-    Report([=](PlayerProfile& player) { Raise(player.scores, id, score); }, std::move(done));
+    Report([=](PlayerProfile& player) { PlayerProfile::Raise(player.scores, id, score); }, std::move(done));
 }
 
 void LocalGamesService::Open(const std::string& filename, ConflictRule resolve, GameCompletion done) {

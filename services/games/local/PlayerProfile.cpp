@@ -27,10 +27,7 @@ void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::
 }
 
 void RaiseEach(PlayerProfile::Figures& figures, const PlayerProfile::Figures& others) {
-    for (const auto& [id, figure] : others) {
-        std::int64_t& kept = figures.try_emplace(id, figure).first->second;
-        kept = std::max(kept, figure);
-    }
+    for (const auto& [id, figure] : others) PlayerProfile::Raise(figures, id, figure);
 }
 
 }  // namespace
@@ -58,6 +55,11 @@ void PlayerProfile::Write(const std::string& path) const {
     document.save(text);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     Files::WriteAtomically(path, text.str());
+}
+
+void PlayerProfile::Raise(Figures& figures, const std::string& id, std::int64_t figure) {
+    std::int64_t& kept = figures.try_emplace(id, figure).first->second;
+    kept = std::max(kept, figure);
 }
 
 void PlayerProfile::RaiseFigures(const PlayerProfile& other) {

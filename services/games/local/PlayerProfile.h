@@ -27,6 +27,8 @@ struct PlayerProfile {
     /// Takes each figure at the higher of the two, as every change only raises one. The sign-in stays this
     /// one's.
     void RaiseFigures(const PlayerProfile& other);
+    /// Takes the one figure at the higher of what it was and `figure`.
+    static void Raise(Figures& figures, const std::string& id, std::int64_t figure);
 
     bool operator==(const PlayerProfile&) const = default;
 };
