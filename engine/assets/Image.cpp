@@ -61,7 +61,9 @@ void ReadHeader(std::string_view data, PngContents& png, const std::string& sour
 }
 
 /// The chunks as the decoder takes them: the header first, then the image data, wherever it lies, until the
-/// end.
+/// end. A critical chunk, one that must be understood to show the picture, is refused unless it is one of the
+/// four read here, as PNG asks: the decoder knows another, which has it inflate the image data as other than
+/// the zlib stream checked here.
 PngContents ReadChunks(std::string_view bytes, const std::string& source) {
     if (!bytes.starts_with(kSignature)) Unreadable(source, "it has no PNG signature");
     if (bytes.size() > kMostDecoderBytes) Unreadable(source, "it is too large to decode");
@@ -74,6 +76,9 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
         const std::string_view type = bytes.substr(4, 4), data = bytes.substr(8, BigEndian(bytes));
         bytes.remove_prefix(kFraming + data.size());
         if (first != (type == "IHDR")) Unreadable(source, "it does not start with its one header");
+        const bool critical = (type[0] & 0x20) == 0;  // Upper case, in the letters a chunk type is made of.
+        const bool known = type == "IHDR" || type == "PLTE" || type == "IDAT" || type == "IEND";
+        if (critical && !known) Unreadable(source, "it has a critical chunk of a kind it cannot read");
         if (type == "IHDR") ReadHeader(data, png, source);
         if (type == "IDAT") png.compressed.append(data);
         if (type == "IEND") return png;
