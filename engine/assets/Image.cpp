@@ -17,11 +17,12 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::uint64_t kMostDecoderBytes = std::numeric_limits<int>::max();
 
-/// What a PNG's header says, and its image data, still compressed.
+/// What a PNG's header says, its image data, still compressed, and the file again with only the chunks read
+/// here: what the decoder is given, so that no chunk skipped here can change how it reads the others.
 struct PngContents {
     std::uint64_t width = 0, height = 0;
     int bitDepth = 0, colourType = 0, interlace = 0;
-    std::string compressed;
+    std::string compressed, chunksRead{kSignature};
 };
 
 std::uint32_t BigEndian(std::string_view bytes) {
@@ -61,7 +62,9 @@ void ReadHeader(std::string_view data, PngContents& png, const std::string& sour
 }
 
 /// The chunks as the decoder takes them: the header first, then the image data, wherever it lies, until the
-/// end.
+/// end. A critical chunk, one that must be understood to show the picture, is refused unless it is one of the
+/// four read here, as PNG asks: the decoder knows another, which has it inflate the image data as other than
+/// the zlib stream checked here.
 PngContents ReadChunks(std::string_view bytes, const std::string& source) {
     if (!bytes.starts_with(kSignature)) Unreadable(source, "it has no PNG signature");
     if (bytes.size() > kMostDecoderBytes) Unreadable(source, "it is too large to decode");
@@ -72,8 +75,14 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
         if (bytes.size() < kFraming || BigEndian(bytes) > bytes.size() - kFraming)
             Unreadable(source, "it is cut short");
         const std::string_view type = bytes.substr(4, 4), data = bytes.substr(8, BigEndian(bytes));
-        bytes.remove_prefix(kFraming + data.size());
+        const std::string_view chunk = bytes.substr(0, kFraming + data.size());
+        bytes.remove_prefix(chunk.size());
         if (first != (type == "IHDR")) Unreadable(source, "it does not start with its one header");
+        const bool critical = (type[0] & 0x20) == 0;  // Upper case, in the letters a chunk type is made of.
+        const bool known = type == "IHDR" || type == "PLTE" || type == "IDAT" || type == "IEND";
+        if (critical && !known) Unreadable(source, "it has a critical chunk of a kind it cannot read");
+        // Of the chunks that may be skipped, only the transparency changes the pixels.
+        if (known || type == "tRNS") png.chunksRead.append(chunk);
         if (type == "IHDR") ReadHeader(data, png, source);
         if (type == "IDAT") png.compressed.append(data);
         if (type == "IEND") return png;
@@ -133,8 +142,8 @@ Image Image::FromPng(std::string_view bytes, const std::string& source, int most
     int width = 0, height = 0;
     stbi_set_flip_vertically_on_load(1);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                              &width, &height, nullptr, 4),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.chunksRead.data()),
+                              static_cast<int>(png.chunksRead.size()), &width, &height, nullptr, 4),
         stbi_image_free);
     if (!decoded) throw FatalError(source + ": not a readable picture (" + stbi_failure_reason() + ")");
     Image image(width, height);

@@ -21,8 +21,9 @@ struct Image {
     Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
     /// The bytes of a PNG file, and back. Bad bytes throw FatalError naming `source`: so do a header that
-    /// cannot be read, image data that inflates past what the header says, and a picture larger than the most
-    /// asked for, each before any memory is taken for the pixels.
+    /// cannot be read, a critical chunk of an unknown kind, image data that inflates past what the
+    /// header says, and a picture larger than the most asked for, each before any memory is taken for the
+    /// pixels.
     std::string ToPng() const;
     static Image FromPng(std::string_view bytes, const std::string& source,
                          int mostWidth = std::numeric_limits<int>::max(),

@@ -30,11 +30,12 @@ std::string Chunk(std::string_view type, std::string_view data) {
     return BigEndian(static_cast<std::uint32_t>(data.size())) + typed + BigEndian(Crc(typed));
 }
 
-std::string Png(const Header& header, std::string_view compressed) {
+std::string Png(const Header& header, std::string_view compressed, std::string_view chunks) {
     std::string fields = BigEndian(header.width) + BigEndian(header.height);
     for (const int field : {header.bitDepth, header.colourType, 0, 0, header.interlace})
         fields += static_cast<char>(field);
-    return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", fields) + Chunk("IDAT", compressed) + Chunk("IEND", "");
+    return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", fields) + std::string(chunks) + Chunk("IDAT", compressed) +
+           Chunk("IEND", "");
 }
 
 std::string Stored(std::string_view raw) {
@@ -70,6 +71,15 @@ std::string Zeros(std::size_t runs) {
     code(0, 7);                                                              // The end of the block.
     put(0, 7);
     return stream + Adler(1, static_cast<std::uint32_t>((1 + 258 * runs) % kAdlerModulus));
+}
+
+std::string TwoReadings(std::size_t runs) {
+    // As zlib: the header (bytes 0 and 1), then the last block, stored (byte 2), of 0x0625 bytes (bytes 3 and
+    // 4, then their complement). As deflate: a stored block that is not the last (byte 0), of 0xF9DA bytes
+    // (bytes 1 and 2, then their complement, bytes 3 and 4).
+    std::string stream = "\x78\xDA\xF9\x25\x06\xDA\xF9";
+    stream.resize(5 + 0xF9DA);  // To the end of the block deflate stores.
+    return stream + Zeros(runs).substr(2);
 }
 
 }  // namespace vantoro::PngBytes

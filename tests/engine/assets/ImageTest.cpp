@@ -51,11 +51,32 @@ TEST(Png, DecodesNoMoreImageDataThanItsHeaderHoldsRoomFor) {
 }
 
 TEST(Png, RefusesDataThatInflatesPastItsHeaderWithoutTakingMemoryForIt) {
-    const std::string cover =
-        Png({.width = 320, .height = 180}, Zeros(1'000'000));  // 1.6 MB inflating to 258.
-    EXPECT_THROW(Image::FromPng(cover, "cover.png", 320, 180), FatalError);
-    EXPECT_LT(PeakRiseInChild([&] { Image::FromPng(cover, "cover.png", 320, 180); }), 8);
+    const Header header{.width = 320, .height = 180};
+    // 1.6 MB inflating to 258 MB; and 1 MB of data that inflates to 1.6 kB as the zlib stream the header
+    // calls for, but to 155 MB as the bare deflate that a chunk before it asks for.
+    for (const std::string& cover :
+         {Png(header, Zeros(1'000'000)), Png(header, TwoReadings(600'000), Chunk("CgBI", ""))}) {
+        EXPECT_THROW(Image::FromPng(cover, "cover.png", 320, 180), FatalError) << cover.size();
+        EXPECT_LT(PeakRiseInChild([&] { Image::FromPng(cover, "cover.png", 320, 180); }), 8) << cover.size();
+    }
     EXPECT_GT(PeakRiseInChild([] { Image(4096, 4096); }), 32) << "so the measure can see 64 MiB";
+}
+
+TEST(Png, ReadsPastChunksThatMayBeSkippedButNoneThatMustBeReadAndIsNotKnown) {
+    using namespace std::string_literals;
+    // Two pixels from a palette of red and green, the red one half transparent.
+    const Header header{.width = 2, .height = 1, .colourType = 3};
+    const std::string data = Stored("\0\0\1"s);
+    const std::string palette = Chunk("PLTE", "\xFF\0\0\0\xFF\0"s) + Chunk("tRNS", "\x80");
+    const std::string common = Chunk("sRGB", "\0"s) + Chunk("gAMA", "\0\0\xB1\x8F"s) +
+                               Chunk("pHYs", "\0\0\x0B\x13\0\0\x0B\x13\1"s) +
+                               Chunk("tEXt", "Software\0Vantoro"s);
+    EXPECT_EQ(Image::FromPng(Png(header, data, common + palette), "cover.png").pixels,
+              (std::vector<Color32>{{255, 0, 0, 128}, {0, 255, 0, 255}}));
+    for (const std::string& unknown : {Chunk("CgBI", ""), Chunk("VaNT", "")})
+        EXPECT_THAT([&] { Image::FromPng(Png(header, data, palette + unknown), "cover.png"); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr("cover.png: not a readable PNG")))
+            << unknown.substr(4, 4);
 }
 
 TEST(Png, DecodesNothingWhoseHeaderCannotBeRead) {
