@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Errors.h"
 
@@ -17,12 +18,20 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::uint64_t kMostDecoderBytes = std::numeric_limits<int>::max();
 
-/// What a PNG's header says, its image data, still compressed, and the file again with only the chunks read
-/// here: what the decoder is given, so that no chunk skipped here can change how it reads the others.
+/// What a PNG's header says, its image data, still compressed, and the chunks read here, within the file's
+/// bytes: the decoder is given only those, so that no chunk skipped here can change how it reads the others.
 struct PngContents {
     std::uint64_t width = 0, height = 0;
     int bitDepth = 0, colourType = 0, interlace = 0;
-    std::string compressed, chunksRead{kSignature};
+    std::string compressed;
+    std::vector<std::string_view> chunksRead;
+
+    /// Made only once the image data has passed, so that a refused file takes no memory for it.
+    std::string FileOfChunksRead() const {
+        std::string file(kSignature);
+        for (const std::string_view chunk : chunksRead) file.append(chunk);
+        return file;
+    }
 };
 
 std::uint32_t BigEndian(std::string_view bytes) {
@@ -82,7 +91,7 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
         const bool known = type == "IHDR" || type == "PLTE" || type == "IDAT" || type == "IEND";
         if (critical && !known) Unreadable(source, "it has a critical chunk of a kind it cannot read");
         // Of the chunks that may be skipped, only the transparency changes the pixels.
-        if (known || type == "tRNS") png.chunksRead.append(chunk);
+        if (known || type == "tRNS") png.chunksRead.push_back(chunk);
         if (type == "IHDR") ReadHeader(data, png, source);
         if (type == "IDAT") png.compressed.append(data);
         if (type == "IEND") return png;
@@ -139,11 +148,12 @@ Image Image::FromPng(std::string_view bytes, const std::string& source, int most
                                      png.width, png.height, mostWidth, mostHeight));
     CheckImageData(png, source);
 
+    const std::string checked = png.FileOfChunksRead();
     int width = 0, height = 0;
     stbi_set_flip_vertically_on_load(1);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.chunksRead.data()),
-                              static_cast<int>(png.chunksRead.size()), &width, &height, nullptr, 4),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(checked.data()),
+                              static_cast<int>(checked.size()), &width, &height, nullptr, 4),
         stbi_image_free);
     if (!decoded) throw FatalError(source + ": not a readable picture (" + stbi_failure_reason() + ")");
     Image image(width, height);
