@@ -37,7 +37,26 @@ void AskForGlEs3() {
 
 PixelSize AtLeastOnePixel(PixelSize size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
 
+/// Along one axis: where the window's own area starts, given where the free area starts and how long it is,
+/// and the borders before and after the window.
+int PlaceAlong(int start, int length, int size, int before, int after) {
+    const int outer = size + before + after;
+    return start + std::max(length - outer, 0) / 2 + before;
+}
+
+DesktopArea UsableArea(int display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return {};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
 }  // namespace
+
+DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders) {
+    return {PlaceAlong(usable.x, usable.width, size.width, borders.left, borders.right),
+            PlaceAlong(usable.y, usable.height, size.height, borders.top, borders.bottom), size.width,
+            size.height};
+}
 
 Window::Library::Library(Video video) {
     if (video == Video::Offscreen)
@@ -58,17 +77,17 @@ Window::Library::~Library() { SDL_Quit(); }
 Window::Window(const EngineOptions& options)
     : video(options.video),
       title(options.product),
+      windowed(AtLeastOnePixel({options.width, options.height})),
       library(video),
       native(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
-    const PixelSize size{options.width, options.height};
-    SetSize(size, size);
+    SetSize(windowed, windowed);
     if (video != Video::None) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("No usable display");
         if (OnDesktop() && FellBackOnNoDisplay())
             throw FatalError("No usable display: neither X11 nor Wayland answers");
         AskForGlEs3();
-        Open(points);
+        Open(windowed);
     }
     current = this;
 }
@@ -82,8 +101,9 @@ Window& Window::Current() {
 
 void Window::Open(PixelSize size) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    decltype(native) opened(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             size.width, size.height, flags),
+    // A window manager puts the corner of the window's borders where it asks to be.
+    const DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
+    decltype(native) opened(SDL_CreateWindow(title.c_str(), place.x, place.y, size.width, size.height, flags),
                             SDL_DestroyWindow);
     if (!opened) FailWithSdlError("Cannot open a window with OpenGL ES 3.0");
     if (!context) context.reset(SDL_GL_CreateContext(opened.get()));
@@ -117,12 +137,17 @@ void Window::Resize(PixelSize size) {
     }
 }
 
+void Window::Turn() {
+    Resize({points.height, points.width});
+    // Turned where it stood, it would reach past the display's edges.
+    if (OnDesktop() && !fullScreen) PlaceCentred();
+}
+
 void Window::SetFullScreen(bool on) {
     if (std::exchange(fullScreen, on) == on || !OnDesktop()) return;
     SDL_Window* window = native.get();
-    const int display = SDL_GetWindowDisplayIndex(window);
     // Where no window manager runs, nobody else would stretch the window over the screen.
-    if (SDL_Rect screen; on && SDL_GetDisplayBounds(display, &screen) == 0) {
+    if (SDL_Rect screen; on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
         windowed = points;
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
@@ -131,10 +156,20 @@ void Window::SetFullScreen(bool on) {
         Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
     if (!on) {
         SDL_SetWindowSize(window, windowed.width, windowed.height);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        PlaceCentred();
     }
     ReadSize();
+}
+
+void Window::PlaceCentred() {
+    SDL_Window* window = native.get();
+    WindowBorders borders;
+    SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const DesktopArea place =
+        vantoro::PlaceCentred(UsableArea(SDL_GetWindowDisplayIndex(window)), size, borders);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 void Window::ReadSize() {

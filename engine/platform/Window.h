@@ -8,6 +8,22 @@
 
 namespace vantoro {
 
+/// An area of the desktop in SDL's window coordinates: points from the top left of the first display.
+struct DesktopArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const DesktopArea&) const = default;
+};
+
+/// What a window manager draws around a window, in points.
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+/// Where a window whose own area is `size` goes on a display whose free area (without panels and docks) is
+/// `usable`: centred on it, borders and all, and so inside it along each axis where it fits. Along an axis
+/// where it does not, it starts at the area's start, so that its title bar stays in reach.
+DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders);
+
 /// SDL's lifetime, and the window with its GL context when there is video. The game uses Display.
 class Window {
 public:
@@ -18,6 +34,8 @@ public:
     void OnEvent(const SDL_Event& event);
     void Present();
     void Resize(PixelSize size);
+    /// Swaps the width and the height, as a phone turns, and centres the window on its display again.
+    void Turn();
     void SetFullScreen(bool on);
     /// Whether a person can see it.
     bool OnDesktop() const { return video == Video::Window; }
@@ -38,6 +56,7 @@ private:
     };
 
     void Open(PixelSize size);
+    void PlaceCentred();
     void ReadSize();
     void SetSize(PixelSize inPixels, PixelSize inPoints);
 

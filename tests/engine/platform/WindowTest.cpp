@@ -1,0 +1,120 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/XServer.h"
+
+namespace vantoro {
+namespace {
+
+constexpr WindowBorders kTitleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
+
+TEST(WindowPlace, CentresAWindowAndKeepsItsTitleBarOnTheScreen) {
+    struct Case {
+        DesktopArea usable;
+        PixelSize size;
+        WindowBorders borders;
+        int x, y;
+    };
+    for (const auto& [usable, size, borders, x, y] : {
+             Case{{0, 0, 1920, 1080}, {1560, 720}, {}, 180, 180},
+             // Centred borders and all: (1600 - 1562) / 2 + 1, (900 - 745) / 2 + 20.
+             Case{{0, 0, 1600, 900}, {1560, 720}, kTitleBar, 20, 97},
+             // Too tall to fit: the top of the screen.
+             Case{{0, 0, 1920, 1080}, {720, 1560}, {}, 600, 0},
+             Case{{0, 0, 1600, 900}, {720, 1560}, kTitleBar, 440, 20},
+             // Too wide with its borders, below a panel.
+             Case{{0, 30, 1600, 870}, {1600, 720}, kTitleBar, 1, 112},
+             // On the second display.
+             Case{{1920, 0, 1280, 1024}, {1280, 720}, {}, 1920, 152},
+         }) {
+        const DesktopArea place = PlaceCentred(usable, size, borders);
+        EXPECT_EQ(place, (DesktopArea{x, y, size.width, size.height})) << size.width << "x" << size.height;
+    }
+}
+
+struct Screen {
+    PixelSize size;
+    bool windowManager;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.width << "x" << screen.size.height << (screen.windowManager ? " with openbox" : "");
+}
+
+/// A real window on a screen of the test's own.
+class WindowOnScreen : public testing::TestWithParam<Screen> {
+protected:
+    void SetUp() override {
+        if (!XServer::Installed(GetParam().windowManager)) GTEST_SKIP() << "Xvfb or openbox is not installed";
+        server.emplace(GetParam().size, GetParam().windowManager);
+    }
+    void TearDown() override { engine.reset(); }
+
+    void Open(EngineOptions options) {
+        options.video = Video::Window;
+        engine.emplace(options);
+        engine->drawing = false;
+    }
+
+    static SDL_Window* Native() { return Display::NativeWindow(); }
+
+    static PixelSize Size() {
+        const DesktopArea own = PlaceOf(Native()).own;
+        return {own.width, own.height};
+    }
+    /// The window with its borders.
+    static DesktopArea Outer() { return PlaceOf(Native()).outer; }
+
+    static DesktopArea Usable() {
+        SDL_Rect usable;
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(Native()), &usable);
+        return {usable.x, usable.y, usable.w, usable.h};
+    }
+
+    static void ExpectInside(DesktopArea inner, DesktopArea outer) {
+        EXPECT_GE(inner.x, outer.x);
+        EXPECT_GE(inner.y, outer.y);
+        EXPECT_LE(inner.x + inner.width, outer.x + outer.width);
+        EXPECT_LE(inner.y + inner.height, outer.y + outer.height);
+    }
+
+    static void ExpectCentred(DesktopArea inner, DesktopArea outer) {
+        EXPECT_NEAR(2 * inner.x + inner.width, 2 * outer.x + outer.width, 1);
+        EXPECT_NEAR(2 * inner.y + inner.height, 2 * outer.y + outer.height, 1);
+    }
+
+    std::optional<XServer> server;
+    std::optional<Engine> engine;
+};
+
+TEST_P(WindowOnScreen, ATurnedPhoneWindowLiesInsideItsScreen) {
+    // Upright, it is too tall for these screens: its title bar is on them all the same.
+    Open({.width = 720, .height = 1560, .phone = true});
+    RunRealSeconds(0.3f);
+    EXPECT_EQ(Outer().y, Usable().y);
+
+    Display::AllowTurns(false, false, true, true);
+    RunRealSeconds(0.3f);
+    EXPECT_EQ(Size(), (PixelSize{1560, 720}));
+    ExpectInside(Outer(), Usable());
+    ExpectCentred(Outer(), Usable());
+
+    Display::AllowTurns(true, false, false, false);
+    RunRealSeconds(0.3f);
+    EXPECT_EQ(Size(), (PixelSize{720, 1560}));
+    EXPECT_EQ(Outer().y, Usable().y);
+    EXPECT_GE(Outer().x, Usable().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen,
+                         testing::Values(Screen{{1920, 1080}, false}, Screen{{1600, 900}, true}),
+                         [](const auto& screen) {
+                             return screen.param.windowManager ? "WithAWindowManager" : "Bare";
+                         });
+
+}  // namespace
+}  // namespace vantoro

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+struct SDL_Window;
+
+#include "engine/platform/Window.h"
+#include "tests/support/TempFolder.h"
+
+namespace vantoro {
+
+/// A screen of a test's own: Xvfb on a display number that it picks itself, so that tests beside each other
+/// never share one, and openbox on it when a window manager is asked for. While it lives, SDL opens its
+/// windows there.
+class XServer {
+public:
+    /// Whether the programs are installed. ./check installs them; a test skips where they are missing.
+    static bool Installed(bool windowManager);
+
+    XServer(PixelSize screen, bool windowManager);
+    XServer(const XServer&) = delete;
+    ~XServer();
+
+private:
+    void StartServer(PixelSize screen);
+    void StartWindowManager();
+
+    TempFolder folder;
+    std::string oldDisplay, oldDriver;
+    pid_t server = -1, windowManager = -1;
+};
+
+/// Where a window is as the X server has it, which SDL's own figures need not be, without and with the
+/// borders that the window manager gave it.
+struct XPlace {
+    DesktopArea own, outer;
+};
+XPlace PlaceOf(SDL_Window* window);
+
+/// Runs the current engine's frames for so long in real time, in which the server and the window manager do
+/// what they were asked.
+void RunRealSeconds(float seconds);
+
+}  // namespace vantoro
