@@ -75,7 +75,8 @@ Window::Library::Library(Video video) {
 Window::Library::~Library() { SDL_Quit(); }
 
 Window::Window(const EngineOptions& options)
-    : video(options.video),
+    : fullScreen(options.fullScreen),
+      video(options.video),
       title(options.product),
       windowed(AtLeastOnePixel({options.width, options.height})),
       library(video),
@@ -100,11 +101,18 @@ Window& Window::Current() {
 }
 
 void Window::Open(PixelSize size) {
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // A window manager puts the corner of the window's borders where it asks to be.
-    const DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
-    decltype(native) opened(SDL_CreateWindow(title.c_str(), place.x, place.y, size.width, size.height, flags),
-                            SDL_DestroyWindow);
+    DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
+    // So it covers the display from its first frame, and nothing changes while the game loads. Where no
+    // window manager runs, only its own size makes it cover the display.
+    if (SDL_Rect screen; fullScreen && OnDesktop() && SDL_GetDisplayBounds(0, &screen) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        place = {screen.x, screen.y, screen.w, screen.h};
+    }
+    decltype(native) opened(
+        SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags),
+        SDL_DestroyWindow);
     if (!opened) FailWithSdlError("Cannot open a window with OpenGL ES 3.0");
     if (!context) context.reset(SDL_GL_CreateContext(opened.get()));
     if (!context || SDL_GL_MakeCurrent(opened.get(), context.get()) != 0)
@@ -117,8 +125,16 @@ void Window::Open(PixelSize size) {
 std::uint32_t Window::Id() const { return native ? SDL_GetWindowID(native.get()) : 0; }
 
 void Window::OnEvent(const SDL_Event& event) {
-    if (OnDesktop() && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        ReadSize();
+    if (!OnDesktop() || event.type != SDL_WINDOWEVENT || event.window.windowID != Id()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: {
+            const bool applied = SDL_GetWindowFlags(native.get()) & SDL_WINDOW_FULLSCREEN;
+            if (applied != fullScreen) ApplyFullScreen();
+            return;
+        }
+        default: return;
+    }
 }
 
 void Window::Present() {
@@ -145,16 +161,21 @@ void Window::Turn() {
 
 void Window::SetFullScreen(bool on) {
     if (std::exchange(fullScreen, on) == on || !OnDesktop()) return;
+    if (SDL_GetWindowFlags(native.get()) & SDL_WINDOW_INPUT_FOCUS) ApplyFullScreen();
+}
+
+void Window::ApplyFullScreen() {
     SDL_Window* window = native.get();
     // Where no window manager runs, nobody else would stretch the window over the screen.
-    if (SDL_Rect screen; on && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+    if (SDL_Rect screen;
+        fullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
         windowed = points;
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
     }
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
-    if (!on) {
+    if (!fullScreen) {
         SDL_SetWindowSize(window, windowed.width, windowed.height);
         PlaceCentred();
     }

@@ -36,6 +36,8 @@ public:
     void Resize(PixelSize size);
     /// Swaps the width and the height, as a phone turns, and centres the window on its display again.
     void Turn();
+    /// A window that is not in front changes when the player brings it back: a window manager gives a window
+    /// that goes full screen the focus, and the player is busy elsewhere.
     void SetFullScreen(bool on);
     /// Whether a person can see it.
     bool OnDesktop() const { return video == Video::Window; }
@@ -56,6 +58,7 @@ private:
     };
 
     void Open(PixelSize size);
+    void ApplyFullScreen();
     void PlaceCentred();
     void ReadSize();
     void SetSize(PixelSize inPixels, PixelSize inPoints);

@@ -166,4 +166,17 @@ void RunRealSeconds(float seconds) {
     }
 }
 
+OtherWindow::OtherWindow() : window(SDL_CreateWindow("Elsewhere", 40, 40, 400, 300, SDL_WINDOW_SHOWN)) {
+    if (!window) throw std::runtime_error(std::string("Cannot open another window: ") + SDL_GetError());
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
+}
+
+OtherWindow::~OtherWindow() { SDL_DestroyWindow(window); }
+
+bool OtherWindow::HasFocus() const {
+    for (int wait = 0; wait < 100 && SDL_GetKeyboardFocus() != window; ++wait) RunRealSeconds(0.02f);
+    return SDL_GetKeyboardFocus() == window;
+}
+
 }  // namespace vantoro

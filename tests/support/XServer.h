@@ -43,4 +43,18 @@ XPlace PlaceOf(SDL_Window* window);
 /// what they were asked.
 void RunRealSeconds(float seconds);
 
+/// The window of another program, to which the player goes: raised and given the keyboard.
+class OtherWindow {
+public:
+    OtherWindow();
+    OtherWindow(const OtherWindow&) = delete;
+    ~OtherWindow();
+
+    /// Waits a while for the focus to come.
+    bool HasFocus() const;
+
+private:
+    SDL_Window* window;
+};
+
 }  // namespace vantoro

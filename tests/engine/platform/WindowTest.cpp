@@ -61,6 +61,7 @@ protected:
     }
 
     static SDL_Window* Native() { return Display::NativeWindow(); }
+    static bool AppliedFullScreen() { return SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN; }
 
     static PixelSize Size() {
         const DesktopArea own = PlaceOf(Native()).own;
@@ -108,6 +109,40 @@ TEST_P(WindowOnScreen, ATurnedPhoneWindowLiesInsideItsScreen) {
     EXPECT_EQ(Size(), (PixelSize{720, 1560}));
     EXPECT_EQ(Outer().y, Usable().y);
     EXPECT_GE(Outer().x, Usable().x);
+}
+
+TEST_P(WindowOnScreen, OpenedFullScreenItCoversTheScreenFromTheStartAndLeavesItInsideIt) {
+    const PixelSize screen = GetParam().size;
+    Open({.width = 1280, .height = 720, .fullScreen = true});
+    EXPECT_EQ(Size(), screen);
+    EXPECT_EQ(Display::NativeSize(), screen);
+    RunRealSeconds(0.3f);
+    EXPECT_TRUE(AppliedFullScreen());
+    EXPECT_EQ(Size(), screen);
+    EXPECT_EQ(Outer(), (DesktopArea{0, 0, screen.width, screen.height})) << "with no borders";
+
+    Display::SetFullScreen(false);
+    RunRealSeconds(0.3f);
+    EXPECT_EQ(Size(), (PixelSize{1280, 720}));
+    ExpectInside(Outer(), Usable());
+}
+
+TEST_P(WindowOnScreen, AWindowThatIsNotInFrontChangesItsModeWhenThePlayerComesBack) {
+    Open({});
+    RunRealSeconds(0.3f);
+    const OtherWindow elsewhere;
+    ASSERT_TRUE(elsewhere.HasFocus());
+    Display::SetFullScreen(true);
+    RunRealSeconds(0.5f);
+    EXPECT_TRUE(elsewhere.HasFocus());
+    EXPECT_FALSE(AppliedFullScreen());
+    EXPECT_TRUE(Display::FullScreen());
+
+    SDL_RaiseWindow(Native());
+    SDL_SetWindowInputFocus(Native());
+    RunRealSeconds(0.5f);
+    EXPECT_TRUE(AppliedFullScreen());
+    EXPECT_EQ(Size(), GetParam().size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen,
