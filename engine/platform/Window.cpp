@@ -35,7 +35,11 @@ void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-PixelSize AtLeastOnePixel(PixelSize size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
+PixelSize AtLeast(PixelSize size, PixelSize least) {
+    return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
+
+PixelSize AtLeastOnePixel(PixelSize size) { return AtLeast(size, {1, 1}); }
 
 /// Along one axis: where the window's own area starts, given where the free area starts and how long it is,
 /// and the borders before and after the window.
@@ -78,7 +82,8 @@ Window::Window(const EngineOptions& options)
     : fullScreen(options.fullScreen),
       video(options.video),
       title(options.product),
-      windowed(AtLeastOnePixel({options.width, options.height})),
+      least(AtLeastOnePixel({options.leastWidth, options.leastHeight})),
+      windowed(AtLeast({options.width, options.height}, least)),
       library(video),
       native(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
@@ -118,6 +123,7 @@ void Window::Open(PixelSize size) {
     if (!context || SDL_GL_MakeCurrent(opened.get(), context.get()) != 0)
         FailWithSdlError("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(verticalSync);
+    SDL_SetWindowMinimumSize(opened.get(), least.width, least.height);
     native = std::move(opened);
     ReadSize();
 }
@@ -144,7 +150,7 @@ void Window::Present() {
 }
 
 void Window::Resize(PixelSize size) {
-    size = AtLeastOnePixel(size);
+    size = AtLeast(size, least);
     switch (video) {
         case Video::None: return SetSize(size, size);
         // An offscreen surface keeps the size it was made with.

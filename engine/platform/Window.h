@@ -33,6 +33,7 @@ public:
 
     void OnEvent(const SDL_Event& event);
     void Present();
+    /// Never below the least size that the options give.
     void Resize(PixelSize size);
     /// Swaps the width and the height, as a phone turns, and centres the window on its display again.
     void Turn();
@@ -65,6 +66,7 @@ private:
 
     Video video;
     std::string title;
+    PixelSize least;
     PixelSize windowed;  // The size to return to from full screen.
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> native;
