@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -81,18 +82,23 @@ bool XServer::Installed(bool windowManager) {
     return OnPath("Xvfb") && (!windowManager || OnPath("openbox"));
 }
 
-XServer::XServer(PixelSize screen, bool withWindowManager)
-    : oldDisplay(Variable("DISPLAY")), oldDriver(Variable("SDL_VIDEODRIVER")) {
+XServer::XServer(PixelSize screen, bool withWindowManager) {
     StartServer(screen);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Set("SDL_VIDEODRIVER", "x11");
+    // Named no session bus, the bus library would look for one through the X server.
+    if (Variable("DBUS_SESSION_BUS_ADDRESS").empty()) Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (withWindowManager) StartWindowManager();
 }
 
 XServer::~XServer() {
     Stop(windowManager);
     Stop(server);
-    Restore("DISPLAY", oldDisplay);
-    Restore("SDL_VIDEODRIVER", oldDriver);
+    for (const auto& [name, value] : std::views::reverse(before)) Restore(name, value);
+}
+
+void XServer::Set(const char* name, const std::string& value) {
+    before.emplace_back(name, Variable(name));
+    setenv(name, value.c_str(), 1);
 }
 
 /// The server writes its display number into the pipe once it takes connections.
@@ -111,7 +117,7 @@ void XServer::StartServer(PixelSize screen) {
     close(ends[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start: " + Files::Read(folder.Path() + "Xvfb.log"));
-    setenv("DISPLAY", (":" + number).c_str(), 1);
+    Set("DISPLAY", ":" + number);
 }
 
 /// Openbox runs its start-up command once it manages the screen.

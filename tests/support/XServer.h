@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 
@@ -26,9 +28,11 @@ public:
 private:
     void StartServer(PixelSize screen);
     void StartWindowManager();
+    /// Sets an environment variable for as long as this lives.
+    void Set(const char* name, const std::string& value);
 
     TempFolder folder;
-    std::string oldDisplay, oldDriver;
+    std::vector<std::pair<const char*, std::string>> before;
     pid_t server = -1, windowManager = -1;
 };
 
