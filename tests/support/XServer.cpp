@@ -165,11 +165,17 @@ XPlace PlaceOf(SDL_Window* window) {
 }
 
 void RunRealSeconds(float seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+    RunRealSecondsUntil([] { return false; }, seconds);
+}
+
+bool RunRealSecondsUntil(const std::function<bool()>& done, float mostSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(mostSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
         Engine::Current().Frame(1.0 / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return true;
 }
 
 OtherWindow::OtherWindow() : window(SDL_CreateWindow("Elsewhere", 40, 40, 400, 300, SDL_WINDOW_SHOWN)) {
@@ -181,8 +187,7 @@ OtherWindow::OtherWindow() : window(SDL_CreateWindow("Elsewhere", 40, 40, 400, 3
 OtherWindow::~OtherWindow() { SDL_DestroyWindow(window); }
 
 bool OtherWindow::HasFocus() const {
-    for (int wait = 0; wait < 100 && SDL_GetKeyboardFocus() != window; ++wait) RunRealSeconds(0.02f);
-    return SDL_GetKeyboardFocus() == window;
+    return RunRealSecondsUntil([this] { return SDL_GetKeyboardFocus() == window; }, 5);
 }
 
 }  // namespace vantoro

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,8 @@ XPlace PlaceOf(SDL_Window* window);
 /// Runs the current engine's frames for so long in real time, in which the server and the window manager do
 /// what they were asked.
 void RunRealSeconds(float seconds);
+/// The same until `done` says so, for at most so long. Whether it did.
+bool RunRealSecondsUntil(const std::function<bool()>& done, float mostSeconds);
 
 /// The window of another program, to which the player goes: raised and given the keyboard.
 class OtherWindow {

@@ -1,8 +1,10 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "tests/support/XServer.h"
@@ -76,16 +78,31 @@ protected:
         return {usable.x, usable.y, usable.w, usable.h};
     }
 
-    static void ExpectInside(DesktopArea inner, DesktopArea outer) {
-        EXPECT_GE(inner.x, outer.x);
-        EXPECT_GE(inner.y, outer.y);
-        EXPECT_LE(inner.x + inner.width, outer.x + outer.width);
-        EXPECT_LE(inner.y + inner.height, outer.y + outer.height);
+    /// Until SDL knows the borders that the window manager has given the window, as the game would long
+    /// before the player asks for a change.
+    void AwaitBorders() {
+        RunRealSecondsUntil(
+            [&] {
+                const XPlace place = PlaceOf(Native());
+                int top = 0;
+                SDL_GetWindowBordersSize(Native(), &top, nullptr, nullptr, nullptr);
+                const bool framed = place.outer != place.own;
+                return framed == GetParam().windowManager && top == place.own.y - place.outer.y;
+            },
+            5);
     }
 
-    static void ExpectCentred(DesktopArea inner, DesktopArea outer) {
-        EXPECT_NEAR(2 * inner.x + inner.width, 2 * outer.x + outer.width, 1);
-        EXPECT_NEAR(2 * inner.y + inner.height, 2 * outer.y + outer.height, 1);
+    static bool Inside(DesktopArea inner, DesktopArea outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+    static bool Centred(DesktopArea inner, DesktopArea outer) {
+        return std::abs(2 * (inner.x - outer.x) + inner.width - outer.width) <= 1 &&
+               std::abs(2 * (inner.y - outer.y) + inner.height - outer.height) <= 1;
+    }
+    static std::string Seen() {
+        const DesktopArea outer = Outer();
+        return fmt::format("{}x{} at {},{} with its borders", outer.width, outer.height, outer.x, outer.y);
     }
 
     std::optional<XServer> server;
@@ -95,41 +112,40 @@ protected:
 TEST_P(WindowOnScreen, ATurnedPhoneWindowLiesInsideItsScreen) {
     // Upright, it is too tall for these screens: its title bar is on them all the same.
     Open({.width = 720, .height = 1560, .phone = true});
-    RunRealSeconds(0.3f);
-    EXPECT_EQ(Outer().y, Usable().y);
+    AwaitBorders();
+    EXPECT_EQ(Outer().y, Usable().y) << Seen();
 
     Display::AllowTurns(false, false, true, true);
-    RunRealSeconds(0.3f);
+    RunRealSecondsUntil([&] { return Size() == PixelSize{1560, 720} && Centred(Outer(), Usable()); }, 5);
     EXPECT_EQ(Size(), (PixelSize{1560, 720}));
-    ExpectInside(Outer(), Usable());
-    ExpectCentred(Outer(), Usable());
+    EXPECT_TRUE(Inside(Outer(), Usable()) && Centred(Outer(), Usable())) << Seen();
 
     Display::AllowTurns(true, false, false, false);
-    RunRealSeconds(0.3f);
+    RunRealSecondsUntil([&] { return Size() == PixelSize{720, 1560} && Outer().y == Usable().y; }, 5);
     EXPECT_EQ(Size(), (PixelSize{720, 1560}));
-    EXPECT_EQ(Outer().y, Usable().y);
-    EXPECT_GE(Outer().x, Usable().x);
+    EXPECT_TRUE(Outer().y == Usable().y && Outer().x >= Usable().x) << Seen();
 }
 
 TEST_P(WindowOnScreen, OpenedFullScreenItCoversTheScreenFromTheStartAndLeavesItInsideIt) {
     const PixelSize screen = GetParam().size;
+    const DesktopArea whole{0, 0, screen.width, screen.height};
     Open({.width = 1280, .height = 720, .fullScreen = true});
     EXPECT_EQ(Size(), screen);
     EXPECT_EQ(Display::NativeSize(), screen);
-    RunRealSeconds(0.3f);
+    RunRealSecondsUntil([&] { return AppliedFullScreen() && Outer() == whole; }, 5);
     EXPECT_TRUE(AppliedFullScreen());
-    EXPECT_EQ(Size(), screen);
-    EXPECT_EQ(Outer(), (DesktopArea{0, 0, screen.width, screen.height})) << "with no borders";
+    EXPECT_EQ(Outer(), whole) << Seen() << ", where full screen has none";
 
     Display::SetFullScreen(false);
-    RunRealSeconds(0.3f);
+    AwaitBorders();
+    RunRealSecondsUntil([&] { return Size() == PixelSize{1280, 720} && Inside(Outer(), Usable()); }, 5);
     EXPECT_EQ(Size(), (PixelSize{1280, 720}));
-    ExpectInside(Outer(), Usable());
+    EXPECT_TRUE(Inside(Outer(), Usable())) << Seen();
 }
 
 TEST_P(WindowOnScreen, AWindowThatIsNotInFrontChangesItsModeWhenThePlayerComesBack) {
     Open({});
-    RunRealSeconds(0.3f);
+    AwaitBorders();
     const OtherWindow elsewhere;
     ASSERT_TRUE(elsewhere.HasFocus());
     Display::SetFullScreen(true);
@@ -140,7 +156,7 @@ TEST_P(WindowOnScreen, AWindowThatIsNotInFrontChangesItsModeWhenThePlayerComesBa
 
     SDL_RaiseWindow(Native());
     SDL_SetWindowInputFocus(Native());
-    RunRealSeconds(0.5f);
+    RunRealSecondsUntil([&] { return AppliedFullScreen() && Size() == GetParam().size; }, 5);
     EXPECT_TRUE(AppliedFullScreen());
     EXPECT_EQ(Size(), GetParam().size);
 }
