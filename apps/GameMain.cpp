@@ -1,4 +1,5 @@
 #include "apps/CommandLine.h"
+#include "core/loader/SavedWindow.h"
 #include "scenes/MainScene.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
 
     return CommandLine::Run(app, argc, argv, [&] {
         options.phone = flavor.phone;
-        Engine engine(options);
+        Engine engine(WithSavedWindow(options));
         RegisterLoaderScene();
         RegisterMainScene(flavor);
         Scenes::Load(kLoaderSceneName);

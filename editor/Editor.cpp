@@ -16,6 +16,8 @@ namespace {
 // Pixels.
 constexpr float kLeftWidth = 310, kRightWidth = 390, kRoomHeight = 235, kMessagesHeight = 120;
 constexpr float kLabelWidth = 135;
+/// The least 3D view between the panels in which a room can still be seen and its tiles picked.
+constexpr int kLeastViewWidth = 320, kLeastViewHeight = 240;
 
 constexpr std::pair<const char*, PanelMaker*> kTabs[] = {
     {"Build", MakeBuildPanel},       {"Places", MakePlacesPanel},   {"Preview", MakePreviewPanel},
@@ -57,6 +59,8 @@ EngineOptions Editor::Options() {
             .video = Video::Window,
             .width = 1240,
             .height = 680,
+            .leastWidth = static_cast<int>(kLeftWidth + kRightWidth) + kLeastViewWidth,
+            .leastHeight = static_cast<int>(kMessagesHeight) + kLeastViewHeight,
             .stopsInBackground = false};
 }
 

@@ -21,7 +21,10 @@ enum class Video {
 struct EngineOptions {
     std::string company, product;  ///< They name the window and the data folder.
     Video video = Video::None;
-    int width = 1280, height = 720;
+    int width = 1280, height = 720;  ///< The window's, and what it returns to from full screen.
+    /// Opens covering its display, as if SetFullScreen had been called before the first frame.
+    bool fullScreen = false;
+    int leastWidth = 1, leastHeight = 1;  ///< Nobody can make the window smaller.
     bool phone = false;        ///< Behave as a phone: the mouse is a finger, and the window can turn.
     bool audioDevice = false;  ///< Without one, sound advances on the clock.
     /// A game stops while its window is not in front: its clock stands, input is dropped and it is silent.

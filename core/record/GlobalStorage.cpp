@@ -98,6 +98,27 @@ std::shared_ptr<Global> Global::Load(bool) {
     return global;
 }
 
+std::optional<Global> Global::LoadValues(const std::string& dataFolder) {
+    const auto exists = [&](const char* file) {
+        try {
+            return Files::Exists(dataFolder + file);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (!exists(globalFileName) && !exists(globalBackupFileName)) return Global();
+    for (const char* file : {globalFileName, globalBackupFileName}) {
+        try {
+            Global record;
+            if (SaveText::ReadValues(Files::Read(dataFolder + file, SaveText::kMostBytes), record))
+                return record;
+        } catch (const std::exception&) {
+            // Load tells what it was.
+        }
+    }
+    return std::nullopt;
+}
+
 bool Global::Save(const std::shared_ptr<Global>& global, bool, bool tryCloudAutosave) {
     if (!global || !GCtrl::instance->globalLoaded) return false;
     CountPlayedTime(*global, *GCtrl::instance);

@@ -72,8 +72,7 @@ void AllowTurns(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool
     if (allowed[static_cast<int>(window.turn)] || first == std::end(allowed)) return;
 
     const auto turn = static_cast<ScreenTurn>(first - allowed);
-    if (IsPortrait(turn) != IsPortrait(window.turn))
-        window.Resize({window.points.height, window.points.width});
+    if (IsPortrait(turn) != IsPortrait(window.turn)) window.Turn();
     window.turn = turn;
 }
 

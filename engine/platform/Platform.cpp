@@ -32,8 +32,9 @@ std::string UsersDataFolder(const EngineOptions& options) {
 
 bool IsPhone() { return Engine::Current().Options().phone; }
 
-const std::string& DataFolder() {
-    const EngineOptions& options = Engine::Current().Options();
+const std::string& DataFolder() { return DataFolder(Engine::Current().Options()); }
+
+const std::string& DataFolder(const EngineOptions& options) {
     if (options.dataFolder.empty()) {
         static const std::string users = UsersDataFolder(options);
         return users;

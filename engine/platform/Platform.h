@@ -2,11 +2,17 @@
 
 #include <string>
 
+namespace vantoro {
+struct EngineOptions;
+}
+
 namespace vantoro::Platform {
 
 bool IsPhone();
 /// The folder for the player's files. The text ends in a separator.
 const std::string& DataFolder();
+/// The same for an engine with these options, before there is one.
+const std::string& DataFolder(const EngineOptions& options);
 /// The user's preferred locale, such as "de", "pt_BR" or "zh_CN"; empty when unknown.
 std::string Locale();
 

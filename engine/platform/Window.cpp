@@ -35,9 +35,32 @@ void AskForGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-PixelSize AtLeastOnePixel(PixelSize size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
+PixelSize AtLeast(PixelSize size, PixelSize least) {
+    return {std::max(size.width, least.width), std::max(size.height, least.height)};
+}
+
+PixelSize AtLeastOnePixel(PixelSize size) { return AtLeast(size, {1, 1}); }
+
+/// Along one axis: where the window's own area starts, given where the free area starts and how long it is,
+/// and the borders before and after the window.
+int PlaceAlong(int start, int length, int size, int before, int after) {
+    const int outer = size + before + after;
+    return start + std::max(length - outer, 0) / 2 + before;
+}
+
+DesktopArea UsableArea(int display) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return {};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
 
 }  // namespace
+
+DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders) {
+    return {PlaceAlong(usable.x, usable.width, size.width, borders.left, borders.right),
+            PlaceAlong(usable.y, usable.height, size.height, borders.top, borders.bottom), size.width,
+            size.height};
+}
 
 Window::Library::Library(Video video) {
     if (video == Video::Offscreen)
@@ -56,19 +79,21 @@ Window::Library::Library(Video video) {
 Window::Library::~Library() { SDL_Quit(); }
 
 Window::Window(const EngineOptions& options)
-    : video(options.video),
+    : fullScreen(options.fullScreen),
+      video(options.video),
       title(options.product),
+      least(AtLeastOnePixel({options.leastWidth, options.leastHeight})),
+      windowed(AtLeast({options.width, options.height}, least)),
       library(video),
       native(nullptr, SDL_DestroyWindow),
       context(nullptr, SDL_GL_DeleteContext) {
-    const PixelSize size{options.width, options.height};
-    SetSize(size, size);
+    SetSize(windowed, windowed);
     if (video != Video::None) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("No usable display");
         if (OnDesktop() && FellBackOnNoDisplay())
             throw FatalError("No usable display: neither X11 nor Wayland answers");
         AskForGlEs3();
-        Open(points);
+        Open(windowed);
     }
     current = this;
 }
@@ -81,15 +106,24 @@ Window& Window::Current() {
 }
 
 void Window::Open(PixelSize size) {
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    decltype(native) opened(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             size.width, size.height, flags),
-                            SDL_DestroyWindow);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window manager puts the corner of the window's borders where it asks to be.
+    DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
+    // So it covers the display from its first frame, and nothing changes while the game loads. Where no
+    // window manager runs, only its own size makes it cover the display.
+    if (SDL_Rect screen; fullScreen && OnDesktop() && SDL_GetDisplayBounds(0, &screen) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        place = {screen.x, screen.y, screen.w, screen.h};
+    }
+    decltype(native) opened(
+        SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags),
+        SDL_DestroyWindow);
     if (!opened) FailWithSdlError("Cannot open a window with OpenGL ES 3.0");
     if (!context) context.reset(SDL_GL_CreateContext(opened.get()));
     if (!context || SDL_GL_MakeCurrent(opened.get(), context.get()) != 0)
         FailWithSdlError("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(verticalSync);
+    SDL_SetWindowMinimumSize(opened.get(), least.width, least.height);
     native = std::move(opened);
     ReadSize();
 }
@@ -97,8 +131,16 @@ void Window::Open(PixelSize size) {
 std::uint32_t Window::Id() const { return native ? SDL_GetWindowID(native.get()) : 0; }
 
 void Window::OnEvent(const SDL_Event& event) {
-    if (OnDesktop() && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        ReadSize();
+    if (!OnDesktop() || event.type != SDL_WINDOWEVENT || event.window.windowID != Id()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: {
+            const bool applied = SDL_GetWindowFlags(native.get()) & SDL_WINDOW_FULLSCREEN;
+            if (applied != fullScreen) ApplyFullScreen();
+            return;
+        }
+        default: return;
+    }
 }
 
 void Window::Present() {
@@ -108,7 +150,7 @@ void Window::Present() {
 }
 
 void Window::Resize(PixelSize size) {
-    size = AtLeastOnePixel(size);
+    size = AtLeast(size, least);
     switch (video) {
         case Video::None: return SetSize(size, size);
         // An offscreen surface keeps the size it was made with.
@@ -117,24 +159,44 @@ void Window::Resize(PixelSize size) {
     }
 }
 
+void Window::Turn() {
+    Resize({points.height, points.width});
+    // Turned where it stood, it would reach past the display's edges.
+    if (OnDesktop() && !fullScreen) PlaceCentred();
+}
+
 void Window::SetFullScreen(bool on) {
     if (std::exchange(fullScreen, on) == on || !OnDesktop()) return;
+    if (SDL_GetWindowFlags(native.get()) & SDL_WINDOW_INPUT_FOCUS) ApplyFullScreen();
+}
+
+void Window::ApplyFullScreen() {
     SDL_Window* window = native.get();
-    const int display = SDL_GetWindowDisplayIndex(window);
     // Where no window manager runs, nobody else would stretch the window over the screen.
-    if (SDL_Rect screen; on && SDL_GetDisplayBounds(display, &screen) == 0) {
+    if (SDL_Rect screen;
+        fullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
         windowed = points;
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
     }
-    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
-    if (!on) {
+    if (!fullScreen) {
         SDL_SetWindowSize(window, windowed.width, windowed.height);
-        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        PlaceCentred();
     }
     ReadSize();
+}
+
+void Window::PlaceCentred() {
+    SDL_Window* window = native.get();
+    WindowBorders borders;
+    SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const DesktopArea place =
+        vantoro::PlaceCentred(UsableArea(SDL_GetWindowDisplayIndex(window)), size, borders);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 void Window::ReadSize() {

@@ -8,6 +8,22 @@
 
 namespace vantoro {
 
+/// An area of the desktop in SDL's window coordinates: points from the top left of the first display.
+struct DesktopArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const DesktopArea&) const = default;
+};
+
+/// What a window manager draws around a window, in points.
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+/// Where a window whose own area is `size` goes on a display whose free area (without panels and docks) is
+/// `usable`: centred on it, borders and all, and so inside it along each axis where it fits. Along an axis
+/// where it does not, it starts at the area's start, so that its title bar stays in reach.
+DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders);
+
 /// SDL's lifetime, and the window with its GL context when there is video. The game uses Display.
 class Window {
 public:
@@ -17,7 +33,12 @@ public:
 
     void OnEvent(const SDL_Event& event);
     void Present();
+    /// Never below the least size that the options give.
     void Resize(PixelSize size);
+    /// Swaps the width and the height, as a phone turns, and centres the window on its display again.
+    void Turn();
+    /// A window that is not in front changes when the player brings it back: a window manager gives a window
+    /// that goes full screen the focus, and the player is busy elsewhere.
     void SetFullScreen(bool on);
     /// Whether a person can see it.
     bool OnDesktop() const { return video == Video::Window; }
@@ -38,11 +59,14 @@ private:
     };
 
     void Open(PixelSize size);
+    void ApplyFullScreen();
+    void PlaceCentred();
     void ReadSize();
     void SetSize(PixelSize inPixels, PixelSize inPoints);
 
     Video video;
     std::string title;
+    PixelSize least;
     PixelSize windowed;  // The size to return to from full screen.
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> native;

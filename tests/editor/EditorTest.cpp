@@ -142,16 +142,27 @@ TEST_F(RoomEditor, WorksOnBesideOtherWindows) {
     PlayerInput::ChangeWindow(PlayerInput::WindowChange::FocusLost);
     RunFrames(2);
     const int frames = ImGui::GetFrameCount();
-    Display::Resize({900, 500});
+    Display::Resize({1100, 600});
     CloseWindow();
     ASSERT_FALSE(engine->Quitting());
 
     EXPECT_GT(ImGui::GetFrameCount(), frames);
-    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.x, 900);
-    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.y, 500);
-    EXPECT_EQ(ImGui::FindWindowByName("Tools")->Pos.x, 900 - 390);
+    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.x, 1100);
+    EXPECT_EQ(ImGui::GetDrawData()->DisplaySize.y, 600);
+    EXPECT_EQ(ImGui::FindWindowByName("Tools")->Pos.x, 1100 - 390);
     const ImGuiWindow* question = ImGui::FindWindowByName("Are you sure?");
     EXPECT_TRUE(question && question->Active);
+}
+
+TEST_F(RoomEditor, TheViewBetweenThePanelsStaysUsableWhenTheWindowIsMadeSmall) {
+    Display::Resize({700, 300});
+    RunFrames(2);
+    const ImGuiWindow* room = ImGui::FindWindowByName("Room");
+    const ImGuiWindow* tools = ImGui::FindWindowByName("Tools");
+    const ImGuiWindow* messages = ImGui::FindWindowByName("Messages");
+    EXPECT_GE(tools->Pos.x - (room->Pos.x + room->Size.x), 320);
+    EXPECT_GE(messages->Pos.y, 240);
+    EXPECT_EQ(tools->Pos.x + tools->Size.x, Display::Width()) << "the panels stay whole";
 }
 
 TEST_F(RoomEditor, AClickInTheViewSelectsATileToDelete) {

@@ -1,12 +1,15 @@
 #include "tests/support/GameFixture.h"
 
+#include "core/loader/SavedWindow.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Rendering.h"
 
 namespace vantoro {
 
 void GameFixture::Launch(EngineOptions options, bool store) {
-    Restart(std::move(options));
+    if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
+    // As the game opens its window.
+    Restart(WithSavedWindow(std::move(options)));
     engine->drawing = false;
     Menus::OpenMainScene(store);
 }

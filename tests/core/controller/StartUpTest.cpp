@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/loader/SavedWindow.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/UiImage.h"
@@ -8,9 +9,23 @@
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/UiAudit.h"
+#include "tests/support/XServer.h"
 
 namespace vantoro {
 namespace {
+
+using testing::ElementsAre;
+
+/// What the player sees of the window.
+struct Seen {
+    PixelSize size;
+    bool fullScreen;
+    bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+    *out << seen.size.width << "x" << seen.size.height << (seen.fullScreen ? " full screen" : "");
+}
 
 class StartUpTest : public GameFixture {
 protected:
@@ -19,7 +34,93 @@ protected:
         for (const char* name : {"s.ser", "sb.ser"})
             Files::WriteAtomically(dataFolder.Path() + name, "ruined");
     }
+
+    /// Starts the game as its main function does, from the loader scene.
+    void StartAsTheGameDoes(EngineOptions options) {
+        options.dataFolder = dataFolder.Path();
+        Restart(WithSavedWindow(options));
+        RegisterLoaderScene();
+        RegisterMainScene({.phone = options.phone});
+        Scenes::Load(kLoaderSceneName);
+    }
+
+    /// Each window that the player sees, from the first frame until a while after start-up, when the
+    /// orientation and the full screen have been applied.
+    std::vector<Seen> SeenWhileStarting(EngineOptions options) {
+        StartAsTheGameDoes(options);
+        std::vector<Seen> seen;
+        const auto look = [&] {
+            const Seen now{Display::NativeSize(), Display::FullScreen()};
+            if (seen.empty() || seen.back() != now) seen.push_back(now);
+        };
+        look();
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                look();
+                return GCtrl::instance != nullptr;
+            },
+            5));
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            look();
+        }
+        return seen;
+    }
 };
+
+/// The game in a real window, on a screen with a window manager.
+class StartUpOnAScreen : public StartUpTest {
+protected:
+    void SetUp() override {
+        if (!XServer::Installed(true)) GTEST_SKIP() << "Xvfb or openbox is not installed";
+        screen.emplace(PixelSize{1600, 900}, true);
+    }
+    // The window closes before its screen goes.
+    ~StartUpOnAScreen() override { engine.reset(); }
+
+    std::optional<XServer> screen;
+};
+
+TEST_F(StartUpTest, TheWindowOpensAsTheRecordLeftItAndStaysSo) {
+    EXPECT_THAT(SeenWhileStarting({}), ElementsAre(Seen{{1280, 720}, true})) << "a new player";
+    struct Case {
+        bool phone, fullScreen;
+        Orientation orientation;
+        PixelSize asked, opened;
+    };
+    for (const auto& [phone, fullScreen, orientation, asked, opened] : {
+             Case{false, false, Orientation::Portrait, {1280, 720}, {1280, 720}},
+             Case{false, true, Orientation::Portrait, {1280, 720}, {1280, 720}},
+             Case{true, false, Orientation::Portrait, {1560, 720}, {720, 1560}},
+             Case{true, false, Orientation::AutoLandscape, {720, 1560}, {1560, 720}},
+             Case{true, false, Orientation::Auto, {720, 1560}, {720, 1560}},
+         }) {
+        Launch({.phone = phone});
+        Record().pcFullscreen = fullScreen;
+        Record().screenOrientation = orientation;
+        Global::Save(Game().global);
+        EXPECT_THAT(SeenWhileStarting({.width = asked.width, .height = asked.height, .phone = phone}),
+                    ElementsAre(Seen{opened, fullScreen && !phone}))
+            << (phone ? "phone, " : "desktop, ") << NameOf(orientation);
+    }
+    RuinSaves();
+    EXPECT_THAT(SeenWhileStarting({.width = 720, .height = 1560, .phone = true}),
+                ElementsAre(Seen{{720, 1560}, false}))
+        << "unreadable saves, on the failed-load screen";
+}
+
+TEST_F(StartUpOnAScreen, AWindowThePlayerGoesToWhileTheGameLoadsKeepsTheFocus) {
+    StartAsTheGameDoes({.video = Video::Window});
+    engine->drawing = false;
+    RunRealSeconds(0.5f);
+    const OtherWindow elsewhere;
+    ASSERT_TRUE(elsewhere.HasFocus());
+
+    ASSERT_TRUE(RunUntil([] { return ScreenCtrl::instance && Screen() == ScreenType::MainMenuScreen; }, 5));
+    RunRealSeconds(1);
+    EXPECT_TRUE(elsewhere.HasFocus());
+    EXPECT_EQ(PlaceOf(Display::NativeWindow()).own, (DesktopArea{0, 0, 1600, 900})) << "a new player's";
+}
 
 TEST_F(StartUpTest, TheLoaderShowsItsProgressAndFadesBeforeTheGameStarts) {
     RegisterLoaderScene();

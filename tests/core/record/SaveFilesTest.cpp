@@ -113,6 +113,7 @@ TEST_F(SaveFilesTest, TheBackupStandsInForABadMainFile) {
         Files::WriteAtomically(mainPath, bad);
         const auto loaded = Global::Load();
         EXPECT_EQ(loaded ? loaded->d : -1, 5) << bad.substr(0, 20);
+        EXPECT_EQ(Global::LoadValues(dataFolder.Path()).value_or(Global()).d, 5) << "before the game starts";
     }
     EXPECT_TRUE(Logged("Error in parsing save. e = "));
     EXPECT_TRUE(Logged("Error loading save file. e = "));
@@ -132,6 +133,7 @@ TEST_F(SaveFilesTest, TwoNewerFilesGiveOneNotice) {
 
 TEST_F(SaveFilesTest, UnreadableFilesStayUntouchedUntilThePlayerStartsOver) {
     WriteBoth("damaged");
+    EXPECT_FALSE(Global::LoadValues(dataFolder.Path()));
     Launch();
     ASSERT_EQ(Screen(), ScreenType::FailedToLoadSettingsScreen);
     EXPECT_FALSE(SaveWithDiamonds(3));
