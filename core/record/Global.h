@@ -63,9 +63,9 @@ public:
     /// From the main file, else from the backup; a new record when there is neither; null when they are
     /// unreadable. The flag has no effect.
     static std::shared_ptr<Global> Load(bool saveAlsoToBackup = false);
-    /// The same for the single values alone (SaveText::ReadValues) of the files in `dataFolder`, without an
-    /// engine or a scene: the defaults when there is neither file, and nothing when they are unreadable. It
-    /// tells nobody of a fault, since start-up reads the files again with Load.
+    /// The same from the files in `dataFolder`, without an engine or a scene, and without the paint: the
+    /// defaults when there is neither file, and nothing when they are unreadable. It tells nobody of a fault,
+    /// since start-up reads the files again with Load.
     static std::optional<Global> LoadValues(const std::string& dataFolder);
     /// Always writes both files, and succeeds when either was written; the player is told of a failure.
     /// Does nothing until a record has been read or accepted (GCtrl::globalLoaded).

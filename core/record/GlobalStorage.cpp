@@ -109,9 +109,13 @@ std::optional<Global> Global::LoadValues(const std::string& dataFolder) {
     if (!exists(globalFileName) && !exists(globalBackupFileName)) return Global();
     for (const char* file : {globalFileName, globalBackupFileName}) {
         try {
+            // Read as Load reads it, so that the window and the game take their values from the same file.
+            // The catalogue is not made yet, and only the paint needs it: a vehicle without colours stands
+            // in.
             Global record;
-            if (SaveText::ReadValues(Files::Read(dataFolder + file, SaveText::kMostBytes), record))
-                return record;
+            for (int model = 0; model < kVehicleModelCount; ++model)
+                record.vehicleInfoArray.push_back({.vehicleModel = VehicleModel{model}});
+            if (SaveText::Read(Files::Read(dataFolder + file, SaveText::kMostBytes), record)) return record;
         } catch (const std::exception&) {
             // Load tells what it was.
         }

@@ -18,9 +18,6 @@ std::string Write(Global& record);
 /// Overwrites `record` with what the text holds. A text of a newer version gives false and changes nothing.
 /// Any other fault throws, and may leave `record` half read.
 bool Read(std::string_view scrambled, Global& record);
-/// The same for the single values alone (those of ForEachValue), leaving the paint and the bests as they
-/// are: what can be read before there is a catalogue of vehicles to paint.
-bool ReadValues(std::string_view scrambled, Global& record);
 
 /// Calls `visit(name, field)` for the single-valued elements that follow "version", in the order written.
 template <class Visit>

@@ -122,31 +122,20 @@ void ReadValues(xml_node root, Global& record) {
         if (VehicleModel{number} != VehicleModel::Cybertruck) record.Owned(VehicleModel{number}) = true;
 }
 
-/// Hands the root of a text of this version or an older one to `read`, and says whether it did.
-template <class ReadRoot>
-bool ReadText(std::string_view scrambled, ReadRoot read) {
+}  // namespace
+
+bool Read(std::string_view scrambled, Global& record) {
     if (scrambled.size() > kMostBytes) throw std::runtime_error("the text is far too long");
     const pugi::xml_document document = Xml::Parse(Global::EncDec(scrambled, Global::shift, false));
     const xml_node root = Xml::Child(document, "Global");
     if (NumberIn<int>(Xml::Child(root, "version")) > Global::version) return false;
-    read(root);
+
+    ReadValues(root, record);
+    for (xml_node vehicle : Xml::Below(root.child("VehicleColors"), "V")) ReadPaint(vehicle, record);
+    for (xml_node best : Xml::Below(root.child("leaderboardRecordList"), "record"))
+        ReadBestDistance(best, record);
+    for (xml_node best : Xml::Below(root.child("trackBestTimeLevels"), "p")) ReadBestTime(best, record);
     return true;
-}
-
-}  // namespace
-
-bool Read(std::string_view scrambled, Global& record) {
-    return ReadText(scrambled, [&](xml_node root) {
-        ReadValues(root, record);
-        for (xml_node vehicle : Xml::Below(root.child("VehicleColors"), "V")) ReadPaint(vehicle, record);
-        for (xml_node best : Xml::Below(root.child("leaderboardRecordList"), "record"))
-            ReadBestDistance(best, record);
-        for (xml_node best : Xml::Below(root.child("trackBestTimeLevels"), "p")) ReadBestTime(best, record);
-    });
-}
-
-bool ReadValues(std::string_view scrambled, Global& record) {
-    return ReadText(scrambled, [&](xml_node root) { ReadValues(root, record); });
 }
 
 }  // namespace vantoro::SaveText

@@ -124,6 +124,22 @@ TEST_F(SaveFilesTest, TheBackupStandsInForABadMainFile) {
     EXPECT_EQ(Record().d, 5);
 }
 
+// The window opens before the game has a catalogue of vehicles to paint, from the same file as the game
+// reads.
+TEST_F(SaveFilesTest, TheWindowIsOpenedFromTheFileThatTheGameLoads) {
+    SaveWithDiamonds(5);
+    std::string text = Global::EncDec(Files::Read(mainPath), Global::shift, false);
+    ASSERT_NE(text.find("<d>5</d>"), std::string::npos);
+    text.replace(text.find("<d>5</d>"), 8, "<d>9</d>");
+    text.replace(text.find("<Global>"), 8,
+                 "<Global><trackBestTimeLevels><p><k1>x</k1></p></trackBestTimeLevels>");
+    Files::WriteAtomically(mainPath, Global::EncDec(text, Global::shift, true));
+    const auto loaded = Global::Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->d, 5);
+    EXPECT_EQ(Global::LoadValues(dataFolder.Path()).value_or(Global()).d, 5);
+}
+
 TEST_F(SaveFilesTest, TwoNewerFilesGiveOneNotice) {
     WriteBoth(Global::EncDec("<Global><version>2</version></Global>", Global::shift, true));
     Launch();
