@@ -279,7 +279,8 @@ AtomicWriter::AtomicWriter(const std::string& path) : path(path), target(FollowL
     if (!replacing) return;
     // The owner first, as a change of owner clears the set-id bits.
     KeepOwner(file, replaced);
-    if (fchmod(file, replaced.st_mode & 07777) != 0) Fail(std::strerror(errno));
+    // Whatever else it keeps, the owner may read it: a file the game writes is always one it can read back.
+    if (fchmod(file, (replaced.st_mode & 07777) | S_IRUSR) != 0) Fail(std::strerror(errno));
 }
 
 AtomicWriter::~AtomicWriter() { Discard(); }

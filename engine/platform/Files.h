@@ -16,8 +16,9 @@ std::string Read(const std::string& path, std::size_t mostBytes = std::size_t{25
 
 /// Writes a file beside its place under a name of its own, flushes it to the disk and renames it over the
 /// place, so that whatever happens the path holds either the old bytes or one writer's new bytes. Only a
-/// file is replaced, and it keeps its owner and permissions; a symbolic link is written through to the file
-/// that it names. What crashed writes left beside the file is cleared; a live writer's file never is.
+/// file is replaced, and it keeps its owner and permissions, but for one: its owner may always read it. A
+/// symbolic link is written through to the file that it names. What crashed writes left beside the file is
+/// cleared; a live writer's file never is.
 class AtomicWriter {
 public:
     explicit AtomicWriter(const std::string& path);

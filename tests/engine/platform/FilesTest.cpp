@@ -196,15 +196,22 @@ TEST_F(FilesTest, ProcessesWritingOneFileAtOnceAllSucceedAndReadersFindOnlyWhole
     EXPECT_THAT(Names(), testing::ElementsAre("s.ser"));
 }
 
-TEST_F(FilesTest, AReplacedFileKeepsItsPermissions) {
+// Save for one: a file is always left one that its owner can read, so the game can read back what it wrote.
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissionsAndStaysReadableByItsOwner) {
     Put("new", "a");
     EXPECT_EQ(ModeOf(In("new")), NewFileMode());
-    for (const unsigned mode : {0444u, 0600u, 0750u}) {
+    for (const auto& [mode, kept] : {std::pair{0444u, 0444u},
+                                     {0600u, 0600u},
+                                     {0750u, 0750u},
+                                     {0200u, 0600u},
+                                     {0000u, 0400u},
+                                     {0044u, 0444u}}) {
         Put("file", "old");
         fs::permissions(In("file"), fs::perms(mode));
         Put("file", "new");
+        EXPECT_EQ(ModeOf(In("file")), kept) << std::oct << mode;
+        fs::permissions(In("file"), fs::perms(0600));
         EXPECT_EQ(Get("file"), "new");
-        EXPECT_EQ(ModeOf(In("file")), mode) << std::oct << mode;
     }
 }
 
