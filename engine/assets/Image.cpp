@@ -127,20 +127,24 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
     }
 }
 
-/// What the image data inflates to: each row of each pass, led by its filter byte.
+/// What the image data inflates to: each row of each pass, led by its filter byte. A header can promise more
+/// than 64 bits count, 2^31 - 1 rows of 2^31 - 1 pixels of 8 bytes, so the count stops just past the most
+/// the decoder takes.
 std::uint64_t InflatedSize(const PngContents& png) {
+    constexpr std::uint64_t kTooMany = kMostDecoderBytes + 1;
     const std::uint64_t bitsPerPixel = SamplesPerPixel(png.colourType, png.bitDepth) * png.bitDepth;
     const auto rows = [&](std::uint64_t width, std::uint64_t height) {
-        return width == 0 ? 0 : height * (1 + (width * bitsPerPixel + 7) / 8);
+        const std::uint64_t rowBytes = 1 + (width * bitsPerPixel + 7) / 8;  // At most 2^34 + 1.
+        return width == 0 ? 0 : height > kTooMany / rowBytes ? kTooMany : height * rowBytes;
     };
     if (png.interlace == 0) return rows(png.width, png.height);
     // The seven interlaced passes: where each starts, across and down, and its steps.
     constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                    {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    std::uint64_t size = 0;
+    std::uint64_t size = 0;  // Seven passes of at most kTooMany each.
     for (const auto& [x, y, across, down] : kPasses)
         size += rows((png.width + across - 1 - x) / across, (png.height + down - 1 - y) / down);
-    return size;
+    return std::min(size, kTooMany);
 }
 
 /// The decoder grows its buffer for as long as the data inflates, so the data is first inflated into room for
@@ -171,8 +175,9 @@ std::string Image::ToPng() const {
 
 Image Image::FromPng(std::string_view bytes, const std::string& source, int mostWidth, int mostHeight) {
     const PngContents png = ReadChunks(bytes, source);
-    if (png.width > static_cast<std::uint64_t>(mostWidth) ||
-        png.height > static_cast<std::uint64_t>(mostHeight))
+    // Signed, so that a limit below zero allows no picture rather than any.
+    if (static_cast<std::int64_t>(png.width) > mostWidth ||
+        static_cast<std::int64_t>(png.height) > mostHeight)
         throw FatalError(fmt::format("{}: a picture of {} x {} is larger than the {} x {} allowed", source,
                                      png.width, png.height, mostWidth, mostHeight));
     CheckImageData(png, source);

@@ -146,6 +146,23 @@ TEST(Png, RefusesAMissingOrDamagedPaletteOrOneShorterThanItsTransparency) {
             << chunks.size();
 }
 
+TEST(Png, RefusesTheWidestAndDeepestHeadersWhateverLimitsAreAsked) {
+    // Counted in 64 bits, the image data of all but the first wraps around to less than a megabyte.
+    const Header headers[] = {
+        {.width = 2147483647, .height = 2147483647, .bitDepth = 16, .interlace = 1},
+        {.width = 1073753407, .height = 2147460482, .bitDepth = 16},
+        {.width = 1073757686, .height = 2147451924, .bitDepth = 16, .interlace = 1},
+        {.width = 1431671210, .height = 2147460481, .bitDepth = 16, .colourType = 2},
+        {.width = 1431676916, .height = 2147451922, .bitDepth = 16, .colourType = 2, .interlace = 1},
+    };
+    for (const Header& header : headers)
+        EXPECT_THAT([&] { Image::FromPng(Png(header, Stored("")), "cover.png"); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr("it is too large to decode")))
+            << header.width << " x " << header.height;
+    EXPECT_THAT([] { Image::FromPng(Png({.width = 5, .height = 3}, Stored(Raw(63))), "a.png", -1, 3); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("larger than the -1 x 3 allowed")));
+}
+
 TEST(Png, DecodesNothingWhoseHeaderCannotBeRead) {
     const Image picture(3, 2);
     const std::string good = picture.ToPng();
