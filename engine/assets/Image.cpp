@@ -4,12 +4,14 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/PngChunk.h"
 #include "engine/base/Errors.h"
 
 namespace vantoro {
@@ -18,27 +20,42 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::uint64_t kMostDecoderBytes = std::numeric_limits<int>::max();
 
+std::uint32_t BigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(0, 4)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+/// A palette of as many colours as the bit depth can index, those the file lacks black, which the decoder
+/// makes opaque. It looks an index up with no regard to the palette's length, so past it lies memory the file
+/// never filled. Black rather than a refusal, for a saved game's picture is worth showing in spite of a few
+/// stray pixels: refused, it would leave the player no picture at all.
+std::string WholePalette(std::string_view chunk, int bitDepth) {
+    std::string colours(chunk.substr(8, chunk.size() - 12));  // Without length, type or check.
+    colours.resize(std::max<std::size_t>(colours.size(), std::size_t{3} << bitDepth), '\0');
+    return PngChunk::Framed("PLTE", colours);
+}
+
 /// What a PNG's header says, its image data, still compressed, and the chunks read here, within the file's
 /// bytes: the decoder is given only those, so that no chunk skipped here can change how it reads the others.
 struct PngContents {
     std::uint64_t width = 0, height = 0;
     int bitDepth = 0, colourType = 0, interlace = 0;
+    std::size_t paletteColours = 0;  // Of the last palette read.
     std::string compressed;
     std::vector<std::string_view> chunksRead;
 
     /// Made only once the image data has passed, so that a refused file takes no memory for it.
     std::string FileOfChunksRead() const {
         std::string file(kSignature);
-        for (const std::string_view chunk : chunksRead) file.append(chunk);
+        for (const std::string_view chunk : chunksRead)
+            if (colourType == 3 && chunk.substr(4, 4) == "PLTE")
+                file.append(WholePalette(chunk, bitDepth));
+            else
+                file.append(chunk);
         return file;
     }
 };
-
-std::uint32_t BigEndian(std::string_view bytes) {
-    std::uint32_t number = 0;
-    for (const char byte : bytes.substr(0, 4)) number = number << 8 | static_cast<unsigned char>(byte);
-    return number;
-}
 
 /// Samples a pixel of that colour type has before it is expanded, or 0 when the bit depth does not go with
 /// it.
@@ -70,6 +87,15 @@ void ReadHeader(std::string_view data, PngContents& png, const std::string& sour
         Unreadable(source, "its header is damaged");
 }
 
+/// The decoder is given every palette filled out to all the colours an index can name, so what it would
+/// refuse in a palette of a paletted image is refused here.
+void ReadPalette(std::string_view data, PngContents& png, const std::string& source) {
+    constexpr std::size_t kMostColours = 256;
+    png.paletteColours = data.size() / 3;
+    if (png.colourType == 3 && (data.size() % 3 != 0 || data.empty() || png.paletteColours > kMostColours))
+        Unreadable(source, "its palette is damaged");
+}
+
 /// The chunks as the decoder takes them: the header first, then the image data, wherever it lies, until the
 /// end. A critical chunk, one that must be understood to show the picture, is refused unless it is one of the
 /// four read here, as PNG asks: the decoder knows another, which has it inflate the image data as other than
@@ -93,25 +119,32 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
         // Of the chunks that may be skipped, only the transparency changes the pixels.
         if (known || type == "tRNS") png.chunksRead.push_back(chunk);
         if (type == "IHDR") ReadHeader(data, png, source);
+        if (type == "PLTE") ReadPalette(data, png, source);
+        if (type == "tRNS" && png.colourType == 3 && data.size() > png.paletteColours)
+            Unreadable(source, "it has more transparent colours than colours");
         if (type == "IDAT") png.compressed.append(data);
         if (type == "IEND") return png;
     }
 }
 
-/// What the image data inflates to: each row of each pass, led by its filter byte.
+/// What the image data inflates to: each row of each pass, led by its filter byte. A header can promise more
+/// than 64 bits count, 2^31 - 1 rows of 2^31 - 1 pixels of 8 bytes, so the count stops just past the most
+/// the decoder takes.
 std::uint64_t InflatedSize(const PngContents& png) {
+    constexpr std::uint64_t kTooMany = kMostDecoderBytes + 1;
     const std::uint64_t bitsPerPixel = SamplesPerPixel(png.colourType, png.bitDepth) * png.bitDepth;
     const auto rows = [&](std::uint64_t width, std::uint64_t height) {
-        return width == 0 ? 0 : height * (1 + (width * bitsPerPixel + 7) / 8);
+        const std::uint64_t rowBytes = 1 + (width * bitsPerPixel + 7) / 8;  // At most 2^34 + 1.
+        return width == 0 ? 0 : height > kTooMany / rowBytes ? kTooMany : height * rowBytes;
     };
     if (png.interlace == 0) return rows(png.width, png.height);
     // The seven interlaced passes: where each starts, across and down, and its steps.
     constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                    {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-    std::uint64_t size = 0;
+    std::uint64_t size = 0;  // Seven passes of at most kTooMany each.
     for (const auto& [x, y, across, down] : kPasses)
         size += rows((png.width + across - 1 - x) / across, (png.height + down - 1 - y) / down);
-    return size;
+    return std::min(size, kTooMany);
 }
 
 /// The decoder grows its buffer for as long as the data inflates, so the data is first inflated into room for
@@ -142,8 +175,9 @@ std::string Image::ToPng() const {
 
 Image Image::FromPng(std::string_view bytes, const std::string& source, int mostWidth, int mostHeight) {
     const PngContents png = ReadChunks(bytes, source);
-    if (png.width > static_cast<std::uint64_t>(mostWidth) ||
-        png.height > static_cast<std::uint64_t>(mostHeight))
+    // Signed, so that a limit below zero allows no picture rather than any.
+    if (static_cast<std::int64_t>(png.width) > mostWidth ||
+        static_cast<std::int64_t>(png.height) > mostHeight)
         throw FatalError(fmt::format("{}: a picture of {} x {} is larger than the {} x {} allowed", source,
                                      png.width, png.height, mostWidth, mostHeight));
     CheckImageData(png, source);

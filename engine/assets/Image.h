@@ -23,7 +23,7 @@ struct Image {
     /// The bytes of a PNG file, and back. Bad bytes throw FatalError naming `source`: so do a header that
     /// cannot be read, a critical chunk of an unknown kind, image data that inflates past what the
     /// header says, and a picture larger than the most asked for, each before any memory is taken for the
-    /// pixels.
+    /// pixels. A pixel whose index lies past its palette's colours is opaque black.
     std::string ToPng() const;
     static Image FromPng(std::string_view bytes, const std::string& source,
                          int mostWidth = std::numeric_limits<int>::max(),

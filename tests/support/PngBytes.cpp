@@ -2,36 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/assets/PngChunk.h"
+
 namespace vantoro::PngBytes {
 namespace {
 
 constexpr std::uint32_t kAdlerModulus = 65521;
 
-std::string BigEndian(std::uint32_t number) {
-    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
-            static_cast<char>(number)};
+std::string Adler(std::uint32_t sum, std::uint32_t weighted) {
+    return PngChunk::BigEndian(weighted << 16 | sum);
 }
-
-std::uint32_t Crc(std::string_view bytes) {
-    std::uint32_t crc = ~0u;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xEDB88320u & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-std::string Adler(std::uint32_t sum, std::uint32_t weighted) { return BigEndian(weighted << 16 | sum); }
 
 }  // namespace
 
-std::string Chunk(std::string_view type, std::string_view data) {
-    const std::string typed = std::string(type) + std::string(data);
-    return BigEndian(static_cast<std::uint32_t>(data.size())) + typed + BigEndian(Crc(typed));
-}
+std::string Chunk(std::string_view type, std::string_view data) { return PngChunk::Framed(type, data); }
 
 std::string Png(const Header& header, std::string_view compressed, std::string_view chunks) {
-    std::string fields = BigEndian(header.width) + BigEndian(header.height);
+    std::string fields = PngChunk::BigEndian(header.width) + PngChunk::BigEndian(header.height);
     for (const int field : {header.bitDepth, header.colourType, 0, 0, header.interlace})
         fields += static_cast<char>(field);
     return "\x89PNG\r\n\x1A\n" + Chunk("IHDR", fields) + std::string(chunks) + Chunk("IDAT", compressed) +

@@ -79,6 +79,90 @@ TEST(Png, ReadsPastChunksThatMayBeSkippedButNoneThatMustBeReadAndIsNotKnown) {
             << unknown.substr(4, 4);
 }
 
+/// A paletted PNG whose pixel at (x, y), counted from the top, has the index `at(x, y)`, each row unfiltered.
+std::string Paletted(const Header& header, std::string_view chunks, const std::function<int(int, int)>& at) {
+    std::string raw;
+    for (int y = 0; y < int(header.height); ++y) {
+        raw += '\0';
+        const auto rowStart = raw.size();
+        raw.resize(rowStart + (header.width * header.bitDepth + 7) / 8, '\0');
+        for (int x = 0; x < int(header.width); ++x) {
+            const int bit = x * header.bitDepth;  // From the highest bit of each byte.
+            raw[rowStart + bit / 8] =
+                char(raw[rowStart + bit / 8] | at(x, y) << (8 - header.bitDepth - bit % 8));
+        }
+    }
+    return Png(header, Stored(raw), chunks);
+}
+
+TEST(Png, ShowsAnIndexPastItsPaletteAsOpaqueBlack) {
+    struct Case {
+        Header header;
+        int colours, transparent;
+    };
+    // Each picture uses every index its bit depth can name, in turn.
+    const Case cases[] = {
+        {{.width = 320, .height = 180, .colourType = 3}, 16, 0},
+        {{.width = 256, .height = 2, .colourType = 3}, 16, 8},
+        {{.width = 7, .height = 3, .bitDepth = 2, .colourType = 3}, 3, 3},
+        {{.width = 9, .height = 2, .bitDepth = 1, .colourType = 3}, 1, 0},
+    };
+    const auto colour = [](int index) {
+        return Color32{std::uint8_t(index * 15 + 1), std::uint8_t(250 - index * 15),
+                       std::uint8_t(index * 7 + 3)};
+    };
+    for (const auto& [header, colours, transparent] : cases) {
+        std::string palette, alphas;
+        for (int index = 0; index < colours; ++index) {
+            const Color32 c = colour(index);
+            palette += {char(c.r), char(c.g), char(c.b)};
+        }
+        for (int index = 0; index < transparent; ++index) alphas += char(index * 30);
+        const std::string chunks = Chunk("PLTE", palette) + (transparent ? Chunk("tRNS", alphas) : "");
+        const auto at = [last = (1 << header.bitDepth) - 1](int x, int y) { return (y * 5 + x) & last; };
+        const Image image = Image::FromPng(Paletted(header, chunks, at), "cover.png");
+        std::vector<Color32> expected;
+        for (int y = int(header.height) - 1; y >= 0; --y)
+            for (int x = 0; x < int(header.width); ++x) {
+                const int index = at(x, y);
+                Color32 c = index < colours ? colour(index) : Color32{0, 0, 0, 255};
+                if (index < transparent) c.a = std::uint8_t(index * 30);
+                expected.push_back(c);
+            }
+        EXPECT_EQ(image.pixels, expected) << header.width << " x " << header.height << ", " << colours;
+    }
+}
+
+TEST(Png, RefusesAMissingOrDamagedPaletteOrOneShorterThanItsTransparency) {
+    const Header header{.width = 4, .height = 1, .colourType = 3};
+    const std::string sixteen(16 * 3, '\x40');
+    for (const std::string& chunks : {std::string(), Chunk("PLTE", ""), Chunk("PLTE", sixteen + "\x40\x40"),
+                                      Chunk("PLTE", std::string(257 * 3, '\0')),
+                                      Chunk("PLTE", sixteen) + Chunk("tRNS", std::string(17, '\x80')),
+                                      Chunk("tRNS", "\x80") + Chunk("PLTE", sixteen)})
+        EXPECT_THAT(
+            [&] { Image::FromPng(Paletted(header, chunks, [](int x, int) { return x; }), "cover.png"); },
+            testing::ThrowsMessage<FatalError>(testing::HasSubstr("cover.png: not a readable")))
+            << chunks.size();
+}
+
+TEST(Png, RefusesTheWidestAndDeepestHeadersWhateverLimitsAreAsked) {
+    // Counted in 64 bits, the image data of all but the first wraps around to less than a megabyte.
+    const Header headers[] = {
+        {.width = 2147483647, .height = 2147483647, .bitDepth = 16, .interlace = 1},
+        {.width = 1073753407, .height = 2147460482, .bitDepth = 16},
+        {.width = 1073757686, .height = 2147451924, .bitDepth = 16, .interlace = 1},
+        {.width = 1431671210, .height = 2147460481, .bitDepth = 16, .colourType = 2},
+        {.width = 1431676916, .height = 2147451922, .bitDepth = 16, .colourType = 2, .interlace = 1},
+    };
+    for (const Header& header : headers)
+        EXPECT_THAT([&] { Image::FromPng(Png(header, Stored("")), "cover.png"); },
+                    testing::ThrowsMessage<FatalError>(testing::HasSubstr("it is too large to decode")))
+            << header.width << " x " << header.height;
+    EXPECT_THAT([] { Image::FromPng(Png({.width = 5, .height = 3}, Stored(Raw(63))), "a.png", -1, 3); },
+                testing::ThrowsMessage<FatalError>(testing::HasSubstr("larger than the -1 x 3 allowed")));
+}
+
 TEST(Png, DecodesNothingWhoseHeaderCannotBeRead) {
     const Image picture(3, 2);
     const std::string good = picture.ToPng();
