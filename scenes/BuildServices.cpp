@@ -14,6 +14,7 @@
 #include "services/ads/LocalAdService.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "services/games/Achievements.h"
 #include "services/games/GPG.h"
 #include "services/store/SteamAchievements.h"
 
@@ -31,14 +32,21 @@ void BuildAds(GCtrl& game, Ref<SceneObject> canvas) {
     game.gma = ads;
 }
 
+// The game has its ten achievements, and no leaderboards.
+PlayerProfile::Catalogue GamesCatalogue() {
+    PlayerProfile::Catalogue catalogue;
+    for (const Achievements::Rule& rule : Achievements::Rules()) catalogue.achievements.insert(rule.id);
+    return catalogue;
+}
+
 void BuildGamesService(Ref<SceneObject> canvas) {
     const LocalGamesService::Screens screens{
         .achievements = [=](const auto& percentDone) { OpenAchievementsScreen(*canvas, percentDone); },
         .leaderboards = [=](const auto& scores) { OpenLeaderboardsScreen(*canvas, scores); },
         .picker = [=](PickerContent content) { OpenSavedGamePicker(*canvas, std::move(content)); },
     };
-    SceneObject::Create("GamesService").Add<GPG>().service =
-        std::make_shared<LocalGamesService>(Platform::DataFolder() + "games-service/", screens);
+    SceneObject::Create("GamesService").Add<GPG>().service = std::make_shared<LocalGamesService>(
+        Platform::DataFolder() + "games-service/", GamesCatalogue(), screens);
 }
 
 void BuildConsentPanel(SceneObject& object) {

@@ -12,6 +12,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// What a trim keeps, and the most it reads.
+constexpr std::size_t kKeptBytes = LocalAnalytics::kMostBytes / 4 * 3,
+                      kMostReadBytes = 2 * LocalAnalytics::kMostBytes;
+
 std::string LineOf(const Json& object) {
     return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
@@ -33,9 +37,12 @@ void LocalAnalytics::SetCurrentScreen(std::string_view title, std::string_view) 
     Append(LineOf({{"screen", title}}));
 }
 
-// A line that cannot be kept is dropped: nothing waits for the file.
+// A line that cannot be kept is dropped: nothing waits for the file. So is one as long as what a trim keeps:
+// it would take every line before it when it went, or leave a file longer than the trim reads.
 void LocalAnalytics::Append(const std::string& line) {
     if (!collecting) return;
+    if (line.size() >= kKeptBytes)
+        return Log::Warning("Analytics drop an event of {} bytes, more than the file keeps", line.size());
     try {
         if (const std::size_t length = Files::Append(path, line); length > kMostBytes)
             DropOldLines(length, line);
@@ -49,7 +56,6 @@ void LocalAnalytics::Append(const std::string& line) {
 // copy of the game may append, or have dropped lines already, meanwhile: the file is cut as it is when its
 // turn comes.
 void LocalAnalytics::DropOldLines(std::size_t length, const std::string& lastLine) const {
-    constexpr std::size_t kKeptBytes = kMostBytes / 4 * 3, kMostReadBytes = 2 * kMostBytes;
     if (length > kMostReadBytes) {
         Log::Warning("Analytics begin again: {} holds {} bytes, more than the game writes", path, length);
         return Files::WriteAtomically(path, lastLine);

@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "core/Toast.h"
 #include "core/record/SaveText.h"
@@ -31,6 +36,7 @@
 #include "tests/support/Pipe.h"
 #include "tests/support/PlayerInput.h"
 #include "tests/support/PngBytes.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/UiAudit.h"
 #include "track/LostCause.h"
 
@@ -44,6 +50,25 @@ using testing::Pair;
 
 std::string NewerSave() {
     return Global::EncDec("<Global><version>2</version></Global>", Global::shift, true);
+}
+
+// Root reads a file whatever its mode. So that the game meets its files as a player would, `work` runs in a
+// copy of the game that gives root up, when it has it, for a user who then owns `folder`. Gives 0 when every
+// expectation there held.
+int AsAPlayer(const std::string& folder, const std::function<void()>& work) {
+    ChildProcess player([&] {
+        constexpr uid_t kPlayer = 65534;  // nobody
+        if (geteuid() == 0) {
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+                if (lchown(entry.path().c_str(), kPlayer, kPlayer) != 0) return 2;
+            if (lchown(folder.c_str(), kPlayer, kPlayer) != 0 || setgroups(0, nullptr) != 0 ||
+                setgid(kPlayer) != 0 || setuid(kPlayer) != 0)
+                return 2;
+        }
+        work();
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    return player.Wait();
 }
 
 class GamesServiceTest : public GameFixture {
@@ -91,6 +116,15 @@ protected:
         Global record(Language::EN);
         SaveText::Read(CloudData(), record);
         return record.d;
+    }
+
+    /// What the player's file holds at the next launch, which must find the player signed in still.
+    std::optional<PlayerProfile> UnlockThenRelaunch(const char* id) {
+        GPG::UnlockAchievement(id);
+        WaitForService();
+        LaunchPhone();
+        EXPECT_TRUE(GPG::isSigned());
+        return PlayerProfile::Read(profilePath);
     }
 
     /// As the achievements screen shows them.
@@ -170,34 +204,95 @@ TEST_F(GamesServiceTest, WhatTwoCopiesOfTheGameUnlockIsAllKept) {
         testing::IsSupersetOf({std::pair<const std::string, std::int64_t>{"zen", 100}, {"trip", 100}}));
 }
 
-// This copy holds what it read at the start and what it unlocked since; then the file is lost, damaged or
-// padded past what the game reads, and one more is unlocked.
+// This copy holds what it read at the start and what it unlocked since; then the file is lost, damaged,
+// padded past what the game reads, or made unreadable by its owner, and one more is unlocked. The next launch
+// reads it all.
 TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileThatCannotBeReadKeepsEveryAchievementHeld) {
-    const std::pair<const char*, std::optional<std::string>> files[] = {
-        {"missing", std::nullopt},
-        {"cut short", R"(<player staysSignedIn="true"><achievement id="zen">10)"},
-        {"not XML", "\xFF not a player's file"},
-        {"no player in it", "<Global/>"},
-        {"too long", std::string(PlayerProfile::kMostFileBytes + 1, ' ')},
+    const auto replacedBy = [&](std::string text) {
+        return [&, text] { Files::WriteAtomically(profilePath, text); };
+    };
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"missing", [&] { fs::remove(profilePath); }, false},
+        {"cut short", replacedBy(R"(<player staysSignedIn="true"><achievement id="zen">10)"), false},
+        {"not XML", replacedBy("\xFF not a player's file"), false},
+        {"no player in it", replacedBy("<Global/>"), false},
+        {"too long", replacedBy(std::string(PlayerProfile::kMostFileBytes + 1, ' ')), false},
+        {"unreadable by its owner", [&] { fs::permissions(profilePath, fs::perms::owner_write); }, true},
+    };
+    for (const auto& [name, damage, asPlayer] : cases) {
+        SCOPED_TRACE(name);
+        const auto unlockOverIt = [&] {
+            PlayerProfile{.staysSignedIn = true, .achievements = {{"zen", 100}}}.Write(profilePath);
+            LaunchPhone();
+            GPG::UnlockAchievement("trip");
+            WaitForService();
+            damage();
+            const std::optional<PlayerProfile> written = UnlockThenRelaunch("longDrive");
+            ASSERT_TRUE(written);
+            EXPECT_THAT(written->achievements,
+                        ElementsAre(Pair("beginnerCollector", 100), Pair("longDrive", 100), Pair("trip", 100),
+                                    Pair("zen", 100)));
+        };
+        if (asPlayer)
+            EXPECT_EQ(AsAPlayer(dataFolder.Path(), unlockOverIt), 0);
+        else
+            unlockOverIt();
+    }
+}
+
+// Each file is one that the game reads, though it did not write it; one more unlock and the next launch must
+// still read it all.
+TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileOfWhatTheGameDoesNotHaveKeepsItReadable) {
+    const auto nearlyFull = [&](PlayerProfile::Figures PlayerProfile::*padded) {
+        PlayerProfile player{.staysSignedIn = true, .achievements = {{"zen", 100}}};
+        (player.*padded)[""] = 1;
+        player.Write(profilePath);
+        const std::size_t rest = fs::file_size(profilePath);
+        (player.*padded).erase("");
+        (player.*padded)[std::string(PlayerProfile::kMostFileBytes - 8 - rest, 'x')] = 1;
+        player.Write(profilePath);
+        return Files::Read(profilePath);
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"an unknown achievement that nearly fills it", nearlyFull(&PlayerProfile::achievements)},
+        {"an unknown leaderboard that nearly fills it", nearlyFull(&PlayerProfile::scores)},
+        {"zen listed twice, unlocked first",
+         R"(<player staysSignedIn="true"><achievement id="zen">100</achievement>)"
+         R"(<achievement id="zen">5</achievement></player>)"},
     };
     for (const auto& [name, file] : files) {
-        PlayerProfile{.staysSignedIn = true, .achievements = {{"zen", 100}}}.Write(profilePath);
+        SCOPED_TRACE(name);
+        Files::WriteAtomically(profilePath, file);
         LaunchPhone();
-        GPG::UnlockAchievement("trip");
-        WaitForService();
-        if (file)
-            Files::WriteAtomically(profilePath, *file);
-        else
-            fs::remove(profilePath);
-        GPG::UnlockAchievement("longDrive");
-        WaitForService();
-
-        const PlayerProfile written = PlayerProfile::Read(profilePath).value();
-        EXPECT_TRUE(written.staysSignedIn) << name;
-        EXPECT_THAT(written.achievements, ElementsAre(Pair("beginnerCollector", 100), Pair("longDrive", 100),
-                                                      Pair("trip", 100), Pair("zen", 100)))
-            << name;
+        const std::optional<PlayerProfile> written = UnlockThenRelaunch("trip");
+        EXPECT_TRUE(written);
+        if (!written) continue;
+        EXPECT_THAT(written->achievements,
+                    ElementsAre(Pair("beginnerCollector", 100), Pair("trip", 100), Pair("zen", 100)));
+        EXPECT_THAT(written->scores, testing::IsEmpty());
     }
+}
+
+// The service has only the game's own: a report of any other fails, and is kept nowhere.
+TEST_F(GamesServiceTest, AReportOfWhatTheGameDoesNotHaveFails) {
+    GPG::UnlockAchievement("unknown");
+    GPG::SetLeaderboardScore("fastest", 5);
+    WaitForService();
+    EXPECT_TRUE(Logged("Achievement unknown Unlock: False"));
+    EXPECT_TRUE(Logged("Leaderboard fastest Unlock: False"));
+    const PlayerProfile written = PlayerProfile::Read(profilePath).value();
+    EXPECT_THAT(written.achievements, ElementsAre(Pair("beginnerCollector", 100)));
+    EXPECT_THAT(written.scores, testing::IsEmpty());
+}
+
+TEST(PlayerProfile, IsNeverWrittenLongerThanItIsRead) {
+    const TempFolder folder;
+    const std::string path = folder.Path() + "player.xml";
+    PlayerProfile{.achievements = {{"zen", 100}}}.Write(path);
+    const PlayerProfile tooLong{.achievements = {{std::string(PlayerProfile::kMostFileBytes, 'x'), 100}}};
+    EXPECT_THAT([&] { tooLong.Write(path); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write " + path)));
+    EXPECT_THAT(PlayerProfile::Read(path).value().achievements, ElementsAre(Pair("zen", 100)));
 }
 
 TEST_F(GamesServiceTest, ASignOutOrInOverADamagedPlayersFileKeepsEveryAchievementHeld) {

@@ -53,6 +53,18 @@ TEST_F(LocalAnalyticsTest, DropsWholeOldLinesToStaySmall) {
     EXPECT_TRUE(text.ends_with("{\"event\":\"newest\"}\n"));
 }
 
+// Longer than what a trim keeps, it could never stay, and would take the lines before it when it went.
+TEST_F(LocalAnalyticsTest, ALineTooLongToKeepIsDroppedAndTheOthersStay) {
+    for (const std::size_t size : {LocalAnalytics::kMostBytes, 3 * LocalAnalytics::kMostBytes}) {
+        Files::WriteAtomically(path, "");
+        Analytics::gaLogEvent("Startup");
+        Analytics::gaLogEvent("Lost", std::string(size, 'x'), 1);
+        Analytics::gaLogEvent("next");
+        EXPECT_EQ(Files::Read(path), "{\"event\":\"Startup\"}\n{\"event\":\"next\"}\n") << size;
+    }
+    EXPECT_FALSE(Logged("Analytics begin again"));
+}
+
 TEST_F(LocalAnalyticsTest, AFileFarLongerThanTheGameLeavesIsBegunAgainUnread) {
     std::string line = "{\"event\":\"" + std::string(1000, 'x') + "\"}\n", lines;
     while (lines.size() < 8 * LocalAnalytics::kMostBytes) lines += line;

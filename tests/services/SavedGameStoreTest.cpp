@@ -122,6 +122,21 @@ TEST_F(SavedGameStoreTest, CommitsOnlyWhatItCanReadBack) {
     EXPECT_EQ(store.ReadData("Game"), "");
 }
 
+// Settling a conflict writes the chosen version as a commit would, so none that holds more than a commit may
+// is offered: here a damaged one, all data, too long to be anything the game wrote.
+TEST_F(SavedGameStoreTest, SettlingConflictsNeverWritesAGameTooLargeToRead) {
+    const SavedGame base = Open();
+    store.Commit(base, {.data = "a"});
+    for (const char* data : {"b", "c"}) store.Commit(base, {.data = data});
+    Files::WriteAtomically(folder.Path() + "games/Game.game.conflict-0",
+                           std::string(SavedGameStore::kMostFileBytes, 'x'));
+    Open();
+    EXPECT_THAT(conflicts, testing::ElementsAre("a or c"));
+    EXPECT_EQ(store.ReadData("Game"), "c");
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path() + "games"))
+        EXPECT_LE(file.file_size(), SavedGameStore::kMostFileBytes) << file.path();
+}
+
 // Either holds nothing that can be read; only the file can be written over.
 TEST_F(SavedGameStoreTest, AGameThatCannotBeReadIsListedAsEmpty) {
     const std::string large = folder.Path() + "games/Large.game";

@@ -17,14 +17,18 @@ std::int64_t Percent(std::int64_t figure) {
 
 }  // namespace
 
-LocalGamesService::LocalGamesService(const std::string& folder, Screens screens)
-    : profilePath(folder + "player.xml"), store(folder + "saved-games/"), screens(std::move(screens)) {}
+LocalGamesService::LocalGamesService(const std::string& folder, PlayerProfile::Catalogue catalogue,
+                                     Screens screens)
+    : profilePath(folder + "player.xml"),
+      catalogue(std::move(catalogue)),
+      store(folder + "saved-games/"),
+      screens(std::move(screens)) {}
 
 bool LocalGamesService::Installed() const { return Platform::IsPhone(); }
 
 void LocalGamesService::Activate(Configuration newConfiguration) {
     configuration = newConfiguration;
-    profile = PlayerProfile::Read(profilePath).value_or(PlayerProfile{});
+    profile = ReadProfile().value_or(PlayerProfile{});
     if (configuration.debugLog)
         Log::Info("The games service is local, and keeps its player in {}", profilePath);
 }
@@ -49,8 +53,10 @@ void LocalGamesService::ShowLeaderboards(const std::string& id) {
 }
 
 void LocalGamesService::ReportProgress(const std::string& id, int percent, Completion done) {
-    Report([=](PlayerProfile& player) { PlayerProfile::Raise(player.achievements, id, Percent(percent)); },
-           std::move(done));
+    Report(
+        catalogue.achievements.contains(id),
+        [=](PlayerProfile& player) { PlayerProfile::Raise(player.achievements, id, Percent(percent)); },
+        std::move(done));
 }
 
 // A step is one percent.
@@ -58,11 +64,13 @@ void LocalGamesService::Increment(const std::string& id, int steps, Completion d
     const auto advance = [=](PlayerProfile& player) {
         PlayerProfile::Raise(player.achievements, id, Percent(Percent(player.achievements[id]) + steps));
     };
-    Report(advance, std::move(done));
+    Report(catalogue.achievements.contains(id), advance, std::move(done));
 }
 
 void LocalGamesService::ReportScore(const std::string& id, std::int64_t score, Completion done) {
-    Report([=](PlayerProfile& player) { PlayerProfile::Raise(player.scores, id, score); }, std::move(done));
+    Report(
+        catalogue.leaderboards.contains(id),
+        [=](PlayerProfile& player) { PlayerProfile::Raise(player.scores, id, score); }, std::move(done));
 }
 
 void LocalGamesService::Open(const std::string& filename, ConflictRule resolve, GameCompletion done) {
@@ -99,6 +107,14 @@ void LocalGamesService::Later(std::function<void()> call) {
     });
 }
 
+// What the file holds of the game's own: anything else in it was never the game's to keep, and could make the
+// file too long to write back.
+std::optional<PlayerProfile> LocalGamesService::ReadProfile() const {
+    std::optional<PlayerProfile> read = PlayerProfile::Read(profilePath);
+    if (read) read->KeepOnly(catalogue);
+    return read;
+}
+
 // Made to the file as it is now, with the folder locked, so that what another copy of the game has written
 // meanwhile stays; and to what this copy holds, so that a file lost or damaged meanwhile takes nothing with
 // it. Every change only raises a figure or sets the sign-in, so it means the same on either. The sign-in is
@@ -108,7 +124,7 @@ bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
         const std::string folder = std::filesystem::path(profilePath).parent_path();
         std::filesystem::create_directories(folder);
         const Files::FolderLock lock(folder);
-        const std::optional<PlayerProfile> current = PlayerProfile::Read(profilePath);
+        const std::optional<PlayerProfile> current = ReadProfile();
         PlayerProfile changed = current.value_or(profile);
         changed.RaiseFigures(profile);
         change(changed);
@@ -121,8 +137,8 @@ bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
     }
 }
 
-void LocalGamesService::Report(ProfileChange change, Completion done) {
-    Later([=, this] { done(signedIn && ChangeProfile(change)); });
+void LocalGamesService::Report(bool known, ProfileChange change, Completion done) {
+    Later([=, this] { done(signedIn && known && ChangeProfile(change)); });
 }
 
 RequestStatus LocalGamesService::UseStore(const std::function<void()>& use) const {

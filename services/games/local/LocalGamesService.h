@@ -29,8 +29,9 @@ public:
         std::function<void(PickerContent)> picker;
     };
 
-    /// The text of `folder` ends in a separator.
-    LocalGamesService(const std::string& folder, Screens screens);
+    /// The text of `folder` ends in a separator. The service keeps figures only of what `catalogue` has, and
+    /// a report of anything else fails.
+    LocalGamesService(const std::string& folder, PlayerProfile::Catalogue catalogue, Screens screens);
 
     bool Installed() const override;
     void Activate(Configuration configuration) override;
@@ -54,14 +55,16 @@ private:
     using ProfileChange = std::function<void(PlayerProfile&)>;
 
     void Later(std::function<void()> call);
+    std::optional<PlayerProfile> ReadProfile() const;
     /// Keeps the change only if it could be written.
     bool ChangeProfile(const ProfileChange& change);
-    void Report(ProfileChange change, Completion done);
+    void Report(bool known, ProfileChange change, Completion done);
     RequestStatus UseStore(const std::function<void()>& use) const;
     template <class Result>
     void Request(std::function<Result()> use, std::function<void(RequestStatus, const Result&)> done);
 
     std::string profilePath;
+    PlayerProfile::Catalogue catalogue;
     SavedGameStore store;
     Screens screens;
     Configuration configuration;

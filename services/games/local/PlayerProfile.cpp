@@ -14,7 +14,7 @@ namespace {
 PlayerProfile::Figures ReadFigures(pugi::xml_node player, const char* name) {
     PlayerProfile::Figures figures;
     for (pugi::xml_node element : player.children(name))
-        figures[element.attribute("id").value()] = element.text().as_llong();
+        PlayerProfile::Raise(figures, element.attribute("id").value(), element.text().as_llong());
     return figures;
 }
 
@@ -24,6 +24,10 @@ void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::
         element.append_attribute("id") = id.c_str();
         element.text() = figure;
     }
+}
+
+void DropAllBut(PlayerProfile::Figures& figures, const std::set<std::string>& ids) {
+    std::erase_if(figures, [&](const auto& figure) { return !ids.contains(figure.first); });
 }
 
 void RaiseEach(PlayerProfile::Figures& figures, const PlayerProfile::Figures& others) {
@@ -53,6 +57,9 @@ void PlayerProfile::Write(const std::string& path) const {
 
     std::ostringstream text;
     document.save(text);
+    // Else the next launch would find neither the sign-in nor any achievement in it.
+    if (text.view().size() > kMostFileBytes)
+        throw std::runtime_error("Cannot write " + path + ": it would be too large to be read");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     Files::WriteAtomically(path, text.str());
 }
@@ -60,6 +67,11 @@ void PlayerProfile::Write(const std::string& path) const {
 void PlayerProfile::Raise(Figures& figures, const std::string& id, std::int64_t figure) {
     std::int64_t& kept = figures.try_emplace(id, figure).first->second;
     kept = std::max(kept, figure);
+}
+
+void PlayerProfile::KeepOnly(const Catalogue& catalogue) {
+    DropAllBut(achievements, catalogue.achievements);
+    DropAllBut(scores, catalogue.leaderboards);
 }
 
 void PlayerProfile::RaiseFigures(const PlayerProfile& other) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace vantoro {
@@ -11,8 +12,13 @@ namespace vantoro {
 /// What the local games service knows of its one player.
 struct PlayerProfile {
     using Figures = std::map<std::string, std::int64_t>;
+    /// The achievements and leaderboards that the service has for the game, by id.
+    struct Catalogue {
+        std::set<std::string> achievements, leaderboards;
+    };
     static constexpr int kUnlocked = 100;
-    /// The game writes its ten achievements and no scores, well under a kilobyte. A longer file is damaged.
+    /// Kept to a catalogue, a file holds the game's ten achievements and no scores, well under a kilobyte. A
+    /// longer file is damaged.
     static constexpr std::size_t kMostFileBytes = 64 << 10;
 
     bool staysSignedIn = false;
@@ -20,10 +26,12 @@ struct PlayerProfile {
     Figures scores;        ///< The best one, by leaderboard.
 
     /// Null when the file is missing, damaged or too long: it then says nothing of the player, not even that
-    /// they are new or signed out.
+    /// they are new or signed out. An id listed twice has the higher of its figures.
     static std::optional<PlayerProfile> Read(const std::string& path);
-    /// Throws when it cannot.
+    /// Throws when it cannot, or when the file would be longer than Read takes.
     void Write(const std::string& path) const;
+    /// Drops the figures of what the catalogue does not have.
+    void KeepOnly(const Catalogue& catalogue);
     /// Takes each figure at the higher of the two, as every change only raises one. The sign-in stays this
     /// one's.
     void RaiseFigures(const PlayerProfile& other);

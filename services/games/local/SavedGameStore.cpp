@@ -61,6 +61,14 @@ Stored ReadFile(const std::string& path) {
              body.substr(descriptionSize + coverSize)}};
 }
 
+// What a commit may hold, so that the file written of it is one that can be read.
+bool Fits(const SavedGameVersion& version) {
+    const auto& [details, data] = version;
+    return details.description.size() <= SavedGameStore::kMostDescriptionBytes &&
+           details.coverPng.size() <= SavedGameStore::kMostCoverBytes &&
+           data.size() <= SavedGameStore::kMostDataBytes;
+}
+
 int After(int revision) { return revision % 1'000'000'000 + 1; }
 
 SavedGame Describe(const std::string& name, const Stored& stored) {
@@ -78,7 +86,11 @@ SavedGame SavedGameStore::Open(const std::string& name, const GamesService::Conf
     // From the last, so that those left by an interruption are still numbered without a gap.
     for (int number = ConflictCount(name) - 1; number >= 0; --number) {
         const Stored unmerged = ReadFile(ConflictPath(name, number));
-        if (resolve(base.version, unmerged.version) == ConflictChoice::Unmerged) {
+        // No commit made it: chosen, it would be written too large to be read, and take the game with it.
+        if (!Fits(unmerged.version))
+            Log::Warning("Games service: {} holds more than a saved game may, and is dropped",
+                         ConflictPath(name, number));
+        else if (resolve(base.version, unmerged.version) == ConflictChoice::Unmerged) {
             base = {After(base.revision), unmerged.version};
             WriteFile(path, base);
         }
@@ -92,10 +104,7 @@ std::string SavedGameStore::ReadData(const std::string& name) const {
 }
 
 SavedGame SavedGameStore::Commit(const SavedGame& opened, const SavedGameVersion& update) {
-    const auto& [details, data] = update;
-    if (details.description.size() > kMostDescriptionBytes || details.coverPng.size() > kMostCoverBytes ||
-        data.size() > kMostDataBytes)
-        throw std::invalid_argument("A saved game holds no more than it can be read with");
+    if (!Fits(update)) throw std::invalid_argument("A saved game holds no more than it can be read with");
     const std::string& name = opened.filename;
     const std::string path = PathOf(name);
     fs::create_directories(folder);

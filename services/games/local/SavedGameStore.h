@@ -24,7 +24,8 @@ public:
     /// The text ends in a separator. The folder is made when first written to.
     explicit SavedGameStore(std::string folder) : folder(std::move(folder)) {}
 
-    /// Settles the game's conflicts first.
+    /// Settles the game's conflicts first. One that holds more than a commit may, which only damage makes, is
+    /// dropped unoffered.
     SavedGame Open(const std::string& name, const GamesService::ConflictRule& resolve);
     std::string ReadData(const std::string& name) const;
     /// When the game has changed since `opened`, the update is set aside as a conflict for the next Open.
