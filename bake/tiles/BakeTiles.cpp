@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "apps/CommandLine.h"
 #include "bake/tiles/RoadMesh.h"
 #include "bake/tiles/SolidMesh.h"
-#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
@@ -31,12 +31,14 @@ void Bake(const TileShape& shape, const std::filesystem::path& folder) {
 }  // namespace
 }  // namespace vantoro
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     using namespace vantoro;
-    if (argc != 2) throw FatalError("Usage: bake-tiles FOLDER");
-    for (int kind = 0; kind < kTrackTileTypeCount; ++kind) Bake(TileShape::Of(TrackTileType{kind}), argv[1]);
-    return Log::ErrorCount() > 0;
-} catch (const std::exception& error) {
-    vantoro::Log::Error("{}", error.what());
-    return 1;
+    CLI::App app("Bakes every tile kind's mesh and collider into FOLDER. The build runs it.", "bake-tiles");
+    std::string folder;
+    app.add_option("FOLDER", folder, "Where tiles/<kind>.mesh and tiles/<kind>.collider.mesh go")->required();
+    return CommandLine::Run(app, argc, argv, [&] {
+        for (int kind = 0; kind < kTrackTileTypeCount; ++kind)
+            Bake(TileShape::Of(TrackTileType{kind}), folder);
+        if (Log::ErrorCount() > 0) throw std::runtime_error("some tiles were not baked");
+    });
 }

@@ -1,5 +1,6 @@
 // Fails the build when a room or a level is malformed or breaks one of the rules for rooms.
 
+#include "apps/CommandLine.h"
 #include "engine/base/Log.h"
 #include "track/rooms/RoomRules.h"
 #include "track/rooms/text/RoomCollections.h"
@@ -23,14 +24,20 @@ void CheckCollection(const std::string& name) {
 }  // namespace
 }  // namespace vantoro
 
-int main() try {
+int main(int argc, char** argv) {
     using namespace vantoro;
-    Report(RoomRules::CheckTileKinds());
-    for (const char* name :
-         {RoomCollections::kInitial, RoomCollections::kPossible, RoomCollections::kChapter1})
-        CheckCollection(name);
-    return Log::ErrorCount() > 0;
-} catch (const std::exception& error) {
-    vantoro::Log::Error("{}", error.what());
-    return 1;
+    CLI::App app(
+        "Checks every tile kind, and the rooms and levels that assets/collections.json lists, against "
+        "the rules for rooms (docs/rooms.md). Each broken rule is a line naming the room and the rule, "
+        "and makes the result 1. The build runs it.",
+        "check-rooms");
+    bool broken = false;
+    const int result = CommandLine::Run(app, argc, argv, [&] {
+        Report(RoomRules::CheckTileKinds());
+        for (const char* name :
+             {RoomCollections::kInitial, RoomCollections::kPossible, RoomCollections::kChapter1})
+            CheckCollection(name);
+        broken = Log::ErrorCount() > 0;
+    });
+    return result != 0 ? result : broken;
 }

@@ -1,9 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/Assets.h"
+#include "engine/platform/Files.h"
 #include "tests/drive/run/TestDrive.h"
+#include "tests/support/TempFolder.h"
 #include "track/rooms/text/RoomCollections.h"
 #include "track/rooms/text/RoomText.h"
 
@@ -124,6 +127,21 @@ TEST(Drive, TheBoldestRoomsHoldAtTheLowestAndHighestSpeed) {
             EXPECT_TRUE(Ended(report, "won")) << name << " at " << difficulty;
             EXPECT_EQ(report.grazes, 0) << name << " at " << difficulty;
         }
+}
+
+TEST(Drive, SaysWhereToListARoomThatItCannotDrive) {
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.Path() + "rooms");
+    Files::WriteAtomically(folder.Path() + "rooms/mine.json", R"({"road": [{"straight": 10}]})");
+    Assets::Overlay(folder.Path());
+    for (const auto& [name, said] :
+         {std::pair{"mine",
+                    R"(not listed in assets/collections.json: add {"room": "rooms/mine.json", "weight": 5} )"
+                    R"(to its "possible" list)"},
+          {"nothing", "There is no room named nothing in assets/rooms"}})
+        EXPECT_THAT([&] { TestDrive({.room = RoomTrial{name}}); },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(said)))
+            << name;
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ protected:
 
     void Answer(const char* button) { Click({"Are you sure?", button}); }
 
+    /// Lists the rooms saved in the data folder's rooms/ among the endless track's, and closes the editor, so
+    /// that the driver can draw them.
+    void ListForDriving(const std::vector<std::string>& names) {
+        std::string collections = Assets::Read("collections.json");
+        for (const std::string& name : names)
+            collections.insert(collections.find('[', collections.find("\"possible\"")) + 1,
+                               R"({"room": "rooms/)" + name + R"(.json"},)");
+        Files::WriteAtomically(dataFolder.Path() + "collections.json", collections);
+        engine.reset();
+        Assets::Overlay(dataFolder.Path());
+    }
+
     void CloseWindow() {
         SDL_Event event{.type = SDL_QUIT};
         SDL_PushEvent(&event);
@@ -85,14 +97,44 @@ TEST_F(RoomEditor, ARoomBuiltByClicksIsSavedLoadedUnchangedAndDriven) {
     UseFile(file, "Save");
     EXPECT_EQ(Files::Read(file), Files::Read(path));
 
-    std::string collections = Assets::Read("collections.json");
-    collections.insert(collections.find('[', collections.find("\"possible\"")) + 1,
-                       R"({"room": "rooms/mine.json"},)");
-    Files::WriteAtomically(dataFolder.Path() + "collections.json", collections);
-    engine.reset();
-    Assets::Overlay(dataFolder.Path());
+    ListForDriving({"mine"});
     const DriveReport report = TestDrive({.room = RoomTrial{"mine"}});
     EXPECT_EQ(report.outcome, "won") << report.place;
+}
+
+// As docs/rooms.md lays a jump: four UsualTile and a Ramp, the exit moved across the gap and levelled, four
+// more, and the least difficulty at which the gap is cleared.
+TEST_F(RoomEditor, AJumpBuiltAsTheGuideSaysIsWonAtEitherEndOfDifficulty) {
+    std::filesystem::create_directory(dataFolder.Path() + "rooms");
+    struct Jump {
+        std::string name;
+        const char *exitAt, *leastDifficulty;
+    };
+    const Jump jumps[] = {{"short-jump", "5.5", "0"}, {"long-jump", "7", "0.7"}};
+    for (const Jump& jump : jumps) {
+        Click({"Room", "New"});
+        Click({"Tools", "Tabs", "Build"});
+        Lay("UsualTile", 4);
+        Lay("Ramp", 1);
+        const Transform& exit = Document().ExitMarker().transform;
+        const Vec3 arrow = Camera::Main()->WorldToScreenPoint(exit.Position() + exit.Forward() * 0.3f);
+        ClickAt({arrow.x, arrow.y});
+        ASSERT_EQ(Document().selected.Get(), &Document().ExitMarker());
+        Type({"Tools", "Tabs", "Build", "Position", 2, ""}, jump.exitAt);
+        Type({"Tools", "Tabs", "Build", "Rotation", 0, ""}, "0");
+        Lay("UsualTile", 4);
+        Type({"Room", "Least difficulty"}, jump.leastDifficulty);
+        const std::string path = dataFolder.Path() + "rooms/" + jump.name + ".json";
+        UseFile(path, "Save");
+        EXPECT_THAT(RoomRules::Check(RoomText::Read(Files::Read(path), path), jump.name), ElementsAre());
+    }
+    ListForDriving({"short-jump", "long-jump"});
+    for (const Jump& jump : jumps)
+        for (const float difficulty : {0.f, 1.f}) {
+            const DriveReport report = TestDrive({.room = RoomTrial{jump.name, difficulty}});
+            EXPECT_EQ(report.outcome, "won") << jump.name << " at " << difficulty << ": " << report.place;
+            EXPECT_EQ(report.grazes, 0) << jump.name << " at " << difficulty;
+        }
 }
 
 TEST_F(RoomEditor, BadFilesAndBadRoomsAreNamedAndLoseNothing) {

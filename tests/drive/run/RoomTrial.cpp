@@ -1,8 +1,11 @@
 #include "tests/drive/run/RoomTrial.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/GCtrl.h"
+#include "engine/assets/Assets.h"
 #include "track/LevelController.h"
 #include "track/live/LevelControllerTileRoomTracking.h"
 #include "track/placement/LevelControllerBounds.h"
@@ -13,15 +16,22 @@
 namespace vantoro {
 namespace {
 
+/// A room that is not listed is never drawn, by the game or by the driver: the message says where to list it.
 const LevelRoomSOWeighted& EntryOf(const LevelController& level, const std::string& name) {
+    const std::string asset = "rooms/" + name + ".json";
     for (const auto& [list, collection] :
          {std::pair{RoomCollections::kPossible, &level.possibleLevRoomSOCollection},
           {RoomCollections::kInitial, &level.possInitialLevRoomSOCollection}}) {
         const auto assets = RoomCollections::AssetsOf(list);
-        const auto found = std::ranges::find(assets, "rooms/" + name + ".json");
+        const auto found = std::ranges::find(assets, asset);
         if (found != assets.end()) return collection->levelRoomSOListWeighted[found - assets.begin()];
     }
-    throw std::invalid_argument("There is no room named " + name);
+    if (!Assets::Exists(asset))
+        throw std::invalid_argument("There is no room named " + name + " in assets/rooms");
+    throw std::invalid_argument(
+        fmt::format(R"({0} is not listed in assets/collections.json: add {{"room": "{0}", "weight": 5}} to )"
+                    R"(its "possible" list to drive it)",
+                    asset));
 }
 
 /// Long enough to reach the speed limit.

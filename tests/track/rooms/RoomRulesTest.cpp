@@ -8,6 +8,7 @@ namespace vantoro {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 LevelRoom Read(const std::string& members) { return RoomText::Read("{" + members + "}", "test.json"); }
@@ -72,6 +73,31 @@ TEST(RoomRules, RefuseACollectionThatWouldDriftOrIsTooHard) {
     EXPECT_EQ(besideAStraight(R"("road": [{"tile": "LargeCorner"}])"), 1u);
     EXPECT_EQ(besideAStraight(R"("road": [{"tile": "Medium025Increase"}])"), 1u);
     EXPECT_EQ(besideAStraight(R"("minDifficulty": 0.5, "road": [{"straight": 10}])"), 1u);
+}
+
+TEST(RoomRules, NameTheRoomsThatTipTheBalance) {
+    const std::pair<const char*, const char*> rooms[] = {
+        {"straight", R"("road": [{"straight": 10}])"},
+        {"left", R"("road": [{"tile": "MediumCorner", "turn": "left"}])"},
+        {"right", R"("road": [{"tile": "MediumCorner", "turn": "right"}])"},
+        {"bend", R"("road": [{"tile": "SmallCorner", "turn": "right"}])"},
+        {"climb", R"("road": [{"tile": "Medium025Increase"}])"},
+    };
+    // A weight for each room above.
+    const auto breachesOf = [&](std::vector<int> weights) {
+        LevelRoomSOCollection collection;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            collection.levelRoomSOListWeighted.emplace_back(
+                std::make_shared<LevelRoomSO>(Read(rooms[i].second)), weights[i], 1);
+            collection.levelRoomSOListWeighted.back().name = rooms[i].first;
+        }
+        return RoomRules::CheckBalance(collection);
+    };
+    EXPECT_THAT(breachesOf({10, 1, 3, 2, 0}),
+                ElementsAre(EndsWith("these lean right most: right (90 degrees, weight 3), "
+                                     "bend (90 degrees, weight 2)")));
+    EXPECT_THAT(breachesOf({10, 1, 1, 0, 2}),
+                ElementsAre(EndsWith("these lean up most: climb (0.25 tiles, weight 2)")));
 }
 
 }  // namespace
