@@ -46,7 +46,8 @@ private:
 
 /// Held while several files of a folder change together, so that another program's changes do not cross
 /// these: one that takes it too waits for this one to go. The folder must exist. Where a file system can lock
-/// only files, it leaves an empty file of this name in the folder.
+/// only files, it leaves an empty file of this name in the folder. Where no lock is to be had, not even that
+/// file's, the folder's files change as if no other program were there, and the log says so once.
 class FolderLock {
 public:
     static constexpr std::string_view kFolderLockName = ".lock";

@@ -21,7 +21,9 @@ namespace {
 constexpr auto kMostLockWait = std::chrono::seconds(1);
 
 /// The folder itself, locked as earlier builds of the game lock it, or where flock is a record lock, which no
-/// folder can take as it cannot be opened for writing, a file in it that stands for it.
+/// folder can take as it cannot be opened for writing, a file in it that stands for it. Where that file can
+/// be neither made nor opened for writing, in a read-only folder or as another user's, nothing can stand for
+/// the folder, and it is -1.
 int OpenFolderLock(const std::string& folder) {
     Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (entries.number < 0) Fail("write", folder);
@@ -29,8 +31,10 @@ int OpenFolderLock(const std::string& folder) {
     const std::string path =
         (folder.ends_with('/') ? folder : folder + '/') + std::string(FolderLock::kFolderLockName);
     const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (file < 0) Fail("write", folder);
-    return file;
+    if (file >= 0) return file;
+    if (errno != EACCES && errno != EPERM && errno != EROFS) Fail("write", folder);
+    SayThatNothingLocks(folder, errno);
+    return -1;
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ int OpenToLock(const char* path, int flags) {
 }
 
 FolderLock::FolderLock(const std::string& folder) : lock(OpenFolderLock(folder)) {
+    if (lock < 0) return;
     try {
         LockWaiting(lock, folder);
     } catch (...) {
@@ -73,6 +78,8 @@ FolderLock::FolderLock(const std::string& folder) : lock(OpenFolderLock(folder))
     }
 }
 
-FolderLock::~FolderLock() { close(lock); }
+FolderLock::~FolderLock() {
+    if (lock >= 0) close(lock);
+}
 
 }  // namespace vantoro::Files
