@@ -20,6 +20,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FilesInternal.h"
 
 namespace vantoro::Files {
@@ -135,18 +136,37 @@ int SyncFolder(const std::string& folder) {
     return errno;
 }
 
+/// Said once, as what one file system lacks here it lacks for every new file.
+void SayThatNothingKeepsNames(const std::string& folder, int cause) {
+    static std::atomic<bool> said = false;
+    if (!said.exchange(true))
+        Log::Warning(
+            "{} offers neither renames that keep a taken name nor links ({}), so new files take their "
+            "names under the folder's lock",
+            folder, std::strerror(cause));
+}
+
+/// With the folder locked, no other writer of a new file, in this game or another copy, takes the name
+/// between the look and the rename.
+bool RenameIfFree(const std::string& temporary, const std::string& path) {
+    const FolderLock lock(FolderOf(path));
+    struct stat taken {};
+    if (lstat(path.c_str(), &taken) == 0) return false;
+    if (errno != ENOENT || std::rename(temporary.c_str(), path.c_str()) != 0) Fail("write", path);
+    return true;
+}
+
 /// Gives the file a second name only where no file has it yet, and gives false where one has.
 bool PlaceAsNew(const std::string& temporary, const std::string& path) {
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno == EEXIST) return false;
     if (errno != EINVAL && errno != ENOSYS) Fail("write", path);
     // A file system that cannot rename without replacing can still refuse a link to a name that is taken.
-    if (link(temporary.c_str(), path.c_str()) != 0) {
-        if (errno == EEXIST) return false;
-        Fail("write", path);
-    }
-    unlink(temporary.c_str());
-    return true;
+    if (link(temporary.c_str(), path.c_str()) == 0) return unlink(temporary.c_str()), true;
+    if (errno == EEXIST) return false;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) Fail("write", path);
+    SayThatNothingKeepsNames(FolderOf(path), errno);
+    return RenameIfFree(temporary, path);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ public:
     void Commit();
     /// Puts the bytes written under `newPath`, which lies in the same folder, only where no file has that
     /// name yet, and says whether it did. When it did not, they are kept for another name. What a crash
-    /// leaves is cleared by the next writer of this writer's own path.
+    /// leaves is cleared by the next writer of this writer's own path. Where a file system can neither
+    /// rename without replacing nor link, the name is taken under the folder's lock once it is seen free, and
+    /// the log says so once.
     bool CommitAsNew(const std::string& newPath);
 
 private:

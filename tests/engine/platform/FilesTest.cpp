@@ -274,15 +274,30 @@ TEST_F(FilesTest, AFailedWriteNamesThePathThatItWasGiven) {
                         testing::StrEq("Cannot write " + In(name) + ": No such file or directory")));
 }
 
-TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHas) {
-    Put("taken", "old");
-    Files::AtomicWriter writer(In("new"));
-    writer.Write("new");
-    EXPECT_FALSE(writer.CommitAsNew(In("taken")));
-    EXPECT_TRUE(writer.CommitAsNew(In("free")));
-    EXPECT_EQ(Get("taken"), "old");
-    EXPECT_EQ(Get("free"), "new");
-    EXPECT_THAT(Names(), testing::UnorderedElementsAre("taken", "free"));
+// However the file system gives a new name: a rename that keeps a taken one, a link, or where it offers
+// neither, a rename made with the folder locked once the name is seen free. That last is said once.
+TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHasWhateverTheFileSystemOffers) {
+    using SystemCallFaults::NewNames;
+    const auto& warnings = Warnings();
+    for (const NewNames names : {NewNames::Local, NewNames::LinksOnly, NewNames::Neither}) {
+        SCOPED_TRACE(static_cast<int>(names));
+        SystemCallFaults::SetNewNames(names);
+        Put("taken", "old");
+        for (const std::string name : {"free", "also-free"}) {
+            Files::AtomicWriter writer(In("new"));
+            writer.Write(name);
+            EXPECT_FALSE(writer.CommitAsNew(In("taken")));
+            EXPECT_TRUE(writer.CommitAsNew(In(name)));
+        }
+        EXPECT_EQ(Get("taken"), "old");
+        EXPECT_EQ(Get("free"), "free");
+        EXPECT_EQ(Get("also-free"), "also-free");
+        EXPECT_THAT(Names(), testing::UnorderedElementsAre("taken", "free", "also-free"));
+        for (const std::string name : {"taken", "free", "also-free"}) fs::remove(In(name));
+        EXPECT_EQ(warnings.size(), names == NewNames::Neither ? 1u : 0u);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(folder.Path() + " offers neither")));
+    SystemCallFaults::SetNewNames(NewNames::Local);
 }
 
 TEST_F(FilesTest, AppendingMakesTheFileAndGivesItsLength) {

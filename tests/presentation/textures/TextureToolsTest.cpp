@@ -106,7 +106,7 @@ TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
 }
 
 // Killed at each step of its writing in turn, a save leaves either its whole picture or no picture, and the
-// next save clears whatever else it left.
+// next save clears whatever else it left, however the file system gives it its name.
 TEST_F(TextureTools, ASaveKilledAtAnyStepLeavesNoPartOfAPictureThatTheNextSaveDoesNotClear) {
     auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
     map.Width = map.Height = 16;
@@ -123,21 +123,27 @@ TEST_F(TextureTools, ASaveKilledAtAnyStepLeavesNoPartOfAPictureThatTheNextSaveDo
         return names;
     };
     const std::vector<std::string> before = files();
-    int killed = 0;
-    for (int call = 1;; ++call) {
-        ChildProcess save([&] {
-            SystemCallFaults::KillAtCall(call);
+    using SystemCallFaults::NewNames;
+    for (const NewNames names : {NewNames::Local, NewNames::LinksOnly, NewNames::Neither}) {
+        SCOPED_TRACE(static_cast<int>(names));
+        SystemCallFaults::SetNewNames(names);
+        int killed = 0;
+        for (int call = 1;; ++call) {
+            ChildProcess save([&] {
+                SystemCallFaults::KillAtCall(call);
+                map.SaveTexture();
+                return 0;
+            });
+            if (save.Wait() == 0) break;
+            ++killed;
+            SCOPED_TRACE(call);
+            files();  // Checks the pictures.
             map.SaveTexture();
-            return 0;
-        });
-        if (save.Wait() == 0) break;
-        ++killed;
-        SCOPED_TRACE(call);
-        files();  // Checks the pictures.
-        map.SaveTexture();
-        EXPECT_EQ(files(), before);
+            EXPECT_EQ(files(), before);
+        }
+        EXPECT_GE(killed, 5) << "the create, the lock, the write, the sync and the rename";
     }
-    EXPECT_GE(killed, 5) << "the create, the lock, the write, the sync and the rename";
+    SystemCallFaults::SetNewNames(NewNames::Local);
 }
 
 TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {
