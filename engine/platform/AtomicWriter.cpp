@@ -177,8 +177,7 @@ AtomicWriter::AtomicWriter(const std::string& path) : path(path), target(FollowL
     if (!replacing && errno != ENOENT) Files::Fail("write", path);
     if (replacing && !S_ISREG(replaced.st_mode)) Files::Fail("write", path, "it is not a file");
 
-    ClearCrashedTemporaries(target);
-    std::tie(temporary, file) = CreateTemporary(target, path);
+    Start();
     if (!replacing) return;
     // The owner first, as a change of owner clears the set-id bits.
     KeepOwner(file, replaced);
@@ -186,7 +185,17 @@ AtomicWriter::AtomicWriter(const std::string& path) : path(path), target(FollowL
     if (fchmod(file, (replaced.st_mode & 07777) | S_IRUSR) != 0) Fail(std::strerror(errno));
 }
 
+AtomicWriter::AtomicWriter(const NewFile& newFile)
+    : path(newFile.shownAs), target(newFile.stem), replacesNone(true) {
+    Start();
+}
+
 AtomicWriter::~AtomicWriter() { Discard(); }
+
+void AtomicWriter::Start() {
+    ClearCrashedTemporaries(target);
+    std::tie(temporary, file) = CreateTemporary(target, path);
+}
 
 void AtomicWriter::Write(std::string_view bytes) {
     if (file < 0) Files::Fail("write", path, "it is finished");
@@ -195,6 +204,7 @@ void AtomicWriter::Write(std::string_view bytes) {
 
 void AtomicWriter::Commit() {
     if (file < 0) Files::Fail("write", path, "it is finished");
+    if (replacesNone) Fail("it replaces no file");
     if (fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) Fail(std::strerror(errno));
     temporary.clear();  // It is the file now.
     // The lock goes only now: released before the rename, the finished file could be cleared as crashed.
