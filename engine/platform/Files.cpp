@@ -1,52 +1,19 @@
 #include "engine/platform/Files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
-#include <climits>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
-#include <thread>
-#include <utility>
 
-#include <fmt/core.h>
-
-#include "engine/base/Log.h"
+#include "engine/platform/FilesInternal.h"
 
 namespace vantoro::Files {
-namespace {
 
-// How long an append or a change waits for another one to finish: far longer than either takes, and short
-// enough that a stopped program holding the file does not freeze the game.
-constexpr auto kMostLockWait = std::chrono::seconds(1);
-// Each try makes a new name, so only an absurd run of collisions or takeovers comes to this.
-constexpr int kMostTries = 100;
-
-[[noreturn]] void Fail(const char* action, const std::string& path,
-                       const char* cause = std::strerror(errno)) {
+void Fail(const char* action, const std::string& path, const char* cause) {
     throw std::runtime_error(std::string("Cannot ") + action + " " + path + ": " + cause);
 }
-
-struct Descriptor {
-    explicit Descriptor(int number) : number(number) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (number >= 0) close(number);
-    }
-    int Release() { return std::exchange(number, -1); }
-    int number;
-};
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -77,187 +44,12 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// Whether the open file is still the one that the path names, through links or not.
-bool StillNamedBy(int file, const std::string& path, bool throughLinks = true) {
+bool StillNamedBy(int file, const std::string& path, bool throughLinks) {
     struct stat opened {};
     struct stat named {};
     const int found = throughLinks ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
     return fstat(file, &opened) == 0 && found == 0 && SameFile(opened, named);
 }
-
-enum class Lock { Held, Busy, Unsupported };
-
-Lock TryLock(int file) {
-    while (flock(file, LOCK_EX | LOCK_NB) != 0)
-        if (errno != EINTR) return errno == EWOULDBLOCK ? Lock::Busy : Lock::Unsupported;
-    return Lock::Held;
-}
-
-/// Said once, as a file system that takes no locks takes none for any file.
-void SayThatNothingLocks(const std::string& path, int cause) {
-    static std::atomic<bool> said = false;
-    if (!said.exchange(true))
-        Log::Warning("{} cannot be locked ({}), so other programs' changes to its files may cross this one's",
-                     path, std::strerror(cause));
-}
-
-/// On a file system without locks, writers go on as they would alone. Gives whether the file is locked.
-bool LockWaiting(int file, const std::string& path) {
-    const auto giveUp = std::chrono::steady_clock::now() + kMostLockWait;
-    for (;;) {
-        const Lock lock = TryLock(file);
-        if (lock == Lock::Held) return true;
-        if (lock == Lock::Unsupported) return SayThatNothingLocks(path, errno), false;
-        if (std::chrono::steady_clock::now() > giveUp) Fail("write", path, "another program keeps it busy");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-/// Where a file system makes flock a record lock, only a file open for writing can be locked, so files are
-/// opened so wherever the game may write them.
-int OpenToLock(const char* path, int flags) {
-    const int file = open(path, O_RDWR | flags);
-    return file < 0 && (errno == EACCES || errno == EROFS) ? open(path, O_RDONLY | flags) : file;
-}
-
-/// The file that a chain of symbolic links ends at, whether it exists or not.
-std::string FollowLinks(const std::string& path) {
-    std::string current = path;
-    for (int hop = 0; hop < 40; ++hop) {
-        struct stat status {};
-        if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-        char target[PATH_MAX];
-        const ssize_t length = readlink(current.c_str(), target, sizeof target);
-        if (length < 0) Fail("write", path);
-        if (length == sizeof target) Fail("write", path, "its link is too long");
-        const std::string_view named(target, length);
-        const std::size_t slash = current.rfind('/');
-        current = named.starts_with('/') || slash == std::string::npos
-                      ? std::string(named)
-                      : current.substr(0, slash + 1) + std::string(named);
-    }
-    Fail("write", path, std::strerror(ELOOP));
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-std::string_view NameIn(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-}
-
-// Sixteen hexadecimal digits, so that two writers, in this process or another, never pick the same name.
-constexpr std::size_t kTagDigits = 16;
-constexpr std::string_view kTemporaryEnd = ".tmp";
-
-std::string RandomTag() {
-    static std::atomic<std::uint64_t> count = 0;
-    std::uint64_t value = 0;
-    if (getrandom(&value, sizeof value, GRND_NONBLOCK) != sizeof value)
-        value = (std::uint64_t(getpid()) << 40) ^ count++ ^
-                std::chrono::steady_clock::now().time_since_epoch().count();
-    return fmt::format("{:016x}", value);
-}
-
-/// NAME.TAG.tmp, or NAME.tmp as earlier builds of the game named theirs.
-bool IsTemporaryOf(std::string_view entry, std::string_view name) {
-    if (!entry.starts_with(name) || !entry.ends_with(kTemporaryEnd)) return false;
-    const std::string_view tag = entry.substr(name.size(), entry.size() - name.size() - kTemporaryEnd.size());
-    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    return tag.empty() ||
-           (tag.size() == kTagDigits + 1 && tag[0] == '.' && std::all_of(tag.begin() + 1, tag.end(), hex));
-}
-
-/// A live writer holds a lock on its temporary file from before it counts as made (below) until it is
-/// renamed, so one that can be locked here was left by a write that crashed.
-void ClearIfCrashed(const std::string& temporary) {
-    struct stat named {};
-    struct stat opened {};
-    if (lstat(temporary.c_str(), &named) != 0 || S_ISDIR(named.st_mode)) return;
-    // A writer only ever makes a plain file; anything else is no one's, and is removed without being opened.
-    if (!S_ISREG(named.st_mode)) {
-        unlink(temporary.c_str());
-        return;
-    }
-    const Descriptor file(OpenToLock(temporary.c_str(), O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (file.number < 0 || TryLock(file.number) != Lock::Held || fstat(file.number, &opened) != 0) return;
-    // Locked, and still what the name holds: no writer can hold or take it any more.
-    if (lstat(temporary.c_str(), &named) == 0 && SameFile(named, opened)) unlink(temporary.c_str());
-}
-
-void ClearCrashedTemporaries(const std::string& target) {
-    const std::string folder = FolderOf(target);
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
-    if (!entries) return;  // Making the temporary file will say why.
-    while (const dirent* entry = readdir(entries.get()))
-        if (IsTemporaryOf(entry->d_name, NameIn(target))) ClearIfCrashed(folder + entry->d_name);
-}
-
-/// A new file of a name no one else has, locked. A cleaner that got to it between the create and the lock
-/// has it, or has removed it: then it is left to the cleaner, and another name is made.
-/// Failures name `path`, the file as it was given.
-std::pair<std::string, int> CreateTemporary(const std::string& target, const std::string& path) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        std::string temporary = fmt::format("{}.{}{}", target, RandomTag(), kTemporaryEnd);
-        Descriptor file(open(temporary.c_str(), kFlags, 0666));
-        if (file.number < 0 && errno == EEXIST) continue;
-        if (file.number < 0) Fail("write", path);
-        // Without locks, nothing can be told crashed, so nothing is cleared.
-        const Lock lock = TryLock(file.number);
-        if (lock == Lock::Unsupported) SayThatNothingLocks(path, errno);
-        if (lock == Lock::Busy || (lock == Lock::Held && !StillNamedBy(file.number, temporary, false)))
-            continue;
-        return {std::move(temporary), file.Release()};
-    }
-    Fail("write", path, "no name for a temporary file stays free");
-}
-
-/// Only an administrator may give a file away; anyone else replaces only what is theirs already, so a
-/// refusal leaves nothing to mend.
-void KeepOwner(int file, const struct stat& replaced) {
-    [[maybe_unused]] const int refused = fchown(file, replaced.st_uid, replaced.st_gid);
-}
-
-/// So that the new name is on the disk too. A folder that cannot be opened, or a file system that does not
-/// sync folders, holds the new name all the same; only a failing disk is an error. Gives that error, or 0.
-int SyncFolder(const std::string& folder) {
-    const Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (entries.number < 0 || fsync(entries.number) == 0 || errno == EINVAL) return 0;
-    return errno;
-}
-
-/// The folder itself, locked as earlier builds of the game lock it, or where flock is a record lock, which no
-/// folder can take as it cannot be opened for writing, a file in it that stands for it.
-int OpenFolderLock(const std::string& folder) {
-    Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (entries.number < 0) Fail("write", folder);
-    if (TryLock(entries.number) != Lock::Unsupported || errno != EBADF) return entries.Release();
-    const std::string path =
-        (folder.ends_with('/') ? folder : folder + '/') + std::string(FolderLock::kFolderLockName);
-    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (file < 0) Fail("write", folder);
-    return file;
-}
-
-/// Gives the file a second name only where no file has it yet, and gives false where one has.
-bool PlaceAsNew(const std::string& temporary, const std::string& path) {
-    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno == EEXIST) return false;
-    if (errno != EINVAL && errno != ENOSYS) Fail("write", path);
-    // A file system that cannot rename without replacing can still refuse a link to a name that is taken.
-    if (link(temporary.c_str(), path.c_str()) != 0) {
-        if (errno == EEXIST) return false;
-        Fail("write", path);
-    }
-    unlink(temporary.c_str());
-    return true;
-}
-
-}  // namespace
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -266,120 +58,6 @@ std::string Read(const std::string& path, std::size_t mostBytes) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.number < 0) Fail("read", path);
     return ReadAll(file.number, path, mostBytes);
-}
-
-AtomicWriter::AtomicWriter(const std::string& path) : path(path), target(FollowLinks(path)) {
-    struct stat replaced {};
-    const bool replacing = stat(target.c_str(), &replaced) == 0;
-    if (!replacing && errno != ENOENT) Files::Fail("write", path);
-    if (replacing && !S_ISREG(replaced.st_mode)) Files::Fail("write", path, "it is not a file");
-
-    ClearCrashedTemporaries(target);
-    std::tie(temporary, file) = CreateTemporary(target, path);
-    if (!replacing) return;
-    // The owner first, as a change of owner clears the set-id bits.
-    KeepOwner(file, replaced);
-    // Whatever else it keeps, the owner may read it: a file the game writes is always one it can read back.
-    if (fchmod(file, (replaced.st_mode & 07777) | S_IRUSR) != 0) Fail(std::strerror(errno));
-}
-
-AtomicWriter::~AtomicWriter() { Discard(); }
-
-void AtomicWriter::Write(std::string_view bytes) {
-    if (file < 0) Files::Fail("write", path, "it is finished");
-    if (!WriteAll(file, bytes)) Fail(std::strerror(errno));
-}
-
-void AtomicWriter::Commit() {
-    if (file < 0) Files::Fail("write", path, "it is finished");
-    if (fsync(file) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) Fail(std::strerror(errno));
-    temporary.clear();  // It is the file now.
-    // The lock goes only now: released before the rename, the finished file could be cleared as crashed.
-    const int unsynced = SyncFolder(FolderOf(target));
-    Discard();
-    if (unsynced != 0) Files::Fail("write", path, std::strerror(unsynced));
-}
-
-bool AtomicWriter::CommitAsNew(const std::string& newPath) {
-    if (file < 0) Files::Fail("write", path, "it is finished");
-    if (fsync(file) != 0) Fail(std::strerror(errno));
-    if (!PlaceAsNew(temporary, newPath)) return false;
-    temporary.clear();
-    const int unsynced = SyncFolder(FolderOf(newPath));
-    Discard();
-    if (unsynced != 0) Files::Fail("write", newPath, std::strerror(unsynced));
-    return true;
-}
-
-void AtomicWriter::Fail(const char* cause) {
-    const std::string copied = cause;
-    Discard();
-    Files::Fail("write", path, copied.c_str());
-}
-
-void AtomicWriter::Discard() noexcept {
-    if (file < 0) return;
-    if (!temporary.empty()) unlink(temporary.c_str());
-    close(std::exchange(file, -1));
-}
-
-FolderLock::FolderLock(const std::string& folder) : lock(OpenFolderLock(folder)) {
-    try {
-        LockWaiting(lock, folder);
-    } catch (...) {
-        close(lock);
-        throw;
-    }
-}
-
-FolderLock::~FolderLock() { close(lock); }
-
-void WriteAtomically(const std::string& path, std::string_view bytes) {
-    AtomicWriter writer(path);
-    writer.Write(bytes);
-    writer.Commit();
-}
-
-std::size_t Append(const std::string& path, std::string_view bytes) {
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        struct stat status {};
-        if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            Fail("write", path, "it is not a file");
-        // Not blocking, should a pipe take the file's place after all.
-        const Descriptor file(
-            open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
-        if (file.number < 0 || fstat(file.number, &status) != 0) Fail("write", path);
-        if (!S_ISREG(status.st_mode)) Fail("write", path, "it is not a file");
-        LockWaiting(file.number, path);
-        // A change put a new file in its place meanwhile: the bytes belong in that one.
-        if (!StillNamedBy(file.number, path)) continue;
-        if (fstat(file.number, &status) != 0) Fail("write", path);
-        if (!WriteAll(file.number, bytes)) {
-            const int cause = errno;
-            // What went in of them is taken out again, so that the next bytes do not join a torn piece.
-            [[maybe_unused]] const int kept = ftruncate(file.number, status.st_size);
-            Fail("write", path, std::strerror(cause));
-        }
-        if (fstat(file.number, &status) != 0) Fail("write", path);
-        return status.st_size;
-    }
-    Fail("write", path, "it keeps being replaced");
-}
-
-void Change(const std::string& path, const std::function<std::string(std::string)>& change,
-            std::size_t mostBytes) {
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        const Descriptor file(OpenToLock(path.c_str(), O_CLOEXEC | O_NONBLOCK));
-        struct stat status {};
-        if (file.number < 0 || fstat(file.number, &status) != 0) Fail("read", path);
-        if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a file");
-        LockWaiting(file.number, path);
-        if (!StillNamedBy(file.number, path)) continue;
-        // The lock is held until the new file is in place, and those waiting for it then find that one.
-        WriteAtomically(path, change(ReadAll(file.number, path, mostBytes)));
-        return;
-    }
-    Fail("write", path, "it keeps being replaced");
 }
 
 }  // namespace vantoro::Files

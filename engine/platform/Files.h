@@ -22,6 +22,17 @@ std::string Read(const std::string& path, std::size_t mostBytes = std::size_t{25
 class AtomicWriter {
 public:
     explicit AtomicWriter(const std::string& path);
+
+    /// A file that replaces none, which only `CommitAsNew` puts in place.
+    struct NewFile {
+        /// A name that the writes of one kind share, so that each clears what a crashed one left beside it.
+        /// Only the temporary file is made beside it: what the name itself holds, if anything, is left alone,
+        /// and lends the file nothing, nor is a link there followed.
+        std::string stem;
+        /// The file that the bytes are for, which failures name.
+        std::string shownAs;
+    };
+    explicit AtomicWriter(const NewFile& newFile);
     AtomicWriter(const AtomicWriter&) = delete;
     AtomicWriter& operator=(const AtomicWriter&) = delete;
     /// Without `Commit`, the file is left as it was.
@@ -33,20 +44,25 @@ public:
     void Commit();
     /// Puts the bytes written under `newPath`, which lies in the same folder, only where no file has that
     /// name yet, and says whether it did. When it did not, they are kept for another name. What a crash
-    /// leaves is cleared by the next writer of this writer's own path.
+    /// leaves is cleared by the next writer of this writer's own path, or stem. Where a file system can
+    /// neither rename without replacing nor link, the name is taken under the folder's lock once it is seen
+    /// free, and the log says so once.
     bool CommitAsNew(const std::string& newPath);
 
 private:
+    void Start();
     [[noreturn]] void Fail(const char* cause);
     void Discard() noexcept;
 
     std::string path, target, temporary;
+    bool replacesNone = false;
     int file = -1;
 };
 
 /// Held while several files of a folder change together, so that another program's changes do not cross
 /// these: one that takes it too waits for this one to go. The folder must exist. Where a file system can lock
-/// only files, it leaves an empty file of this name in the folder.
+/// only files, it leaves an empty file of this name in the folder. Where no lock is to be had, not even that
+/// file's, the folder's files change as if no other program were there, and the log says so once.
 class FolderLock {
 public:
     static constexpr std::string_view kFolderLockName = ".lock";

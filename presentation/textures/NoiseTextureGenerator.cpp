@@ -107,8 +107,10 @@ void NoiseTextureGenerator::SetTextureToMeshRenderer() const {
 std::string NoiseTextureGenerator::SaveTexture() const {
     constexpr int kMostCopies = 1000;
     const std::string png = textureData.ToPng();
-    // Every save writes beside one name, so that what a crashed one left is cleared by the next.
-    Files::AtomicWriter writer(Platform::DataFolder() + "noise.png");
+    // Every save writes beside one name, so that what a crashed one left is cleared by the next. A file of
+    // that name is the player's, and no concern of the save.
+    Files::AtomicWriter writer(Files::AtomicWriter::NewFile{.stem = Platform::DataFolder() + "noise.png",
+                                                            .shownAs = NoiseTextureName(Width, Height, 1)});
     writer.Write(png);
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const std::string path = NoiseTextureName(Width, Height, copy);

@@ -11,6 +11,7 @@
 #include "engine/platform/Files.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Pipe.h"
+#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TempFolder.h"
 
 namespace vantoro {
@@ -65,6 +66,28 @@ TEST_F(SavedGameStoreTest, ANameNeverChoosesAPath) {
         EXPECT_THROW(store.Delete(name), std::invalid_argument) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// Where flock is a record lock, the folder is locked through a file in it, which a read-only folder cannot
+// take.
+TEST_F(SavedGameStoreTest, AGameInAReadOnlyFolderOpensWithoutALock) {
+    store.Commit(Open(), {{42, "kept", ""}, "data"});
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(folder.Path() + "games", std::filesystem::perms(0555));
+    SystemCallFaults::SetLocks(SystemCallFaults::Locks::RecordLocks);
+    ChildProcess unprivileged([&] {
+        if (!GiveUpRoot()) return 2;
+        const SavedGame game = Open();
+        EXPECT_EQ(game.details.playedSeconds, 42);
+        EXPECT_EQ(game.details.description, "kept");
+        EXPECT_EQ(store.ReadData("Game"), "data");
+        EXPECT_THAT([&] { store.Commit(game, {.data = "new"}); }, testing::Throws<std::exception>());
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    EXPECT_EQ(unprivileged.Wait(), 0);
+    SystemCallFaults::SetLocks(SystemCallFaults::Locks::Local);
+    std::filesystem::permissions(folder.Path() + "games", std::filesystem::perms(0755));
+    EXPECT_EQ(store.ReadData("Game"), "data");
 }
 
 // Both open the same version and commit at once: the one that comes second is a conflict, never lost.

@@ -1,5 +1,6 @@
 #include "tests/support/ChildProcess.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ ChildProcess::ChildProcess(const std::function<int()>& work) : id(fork()) {
     int code = 255;
     try {
         code = work();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
     } catch (...) {
     }
     std::fflush(nullptr);
@@ -35,6 +38,11 @@ int ChildProcess::Wait() {
     if (id > 0 && waitpid(id, &waited, 0) == id) status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
     id = 0;
     return status;
+}
+
+bool GiveUpRoot() {
+    constexpr uid_t kNobody = 65534;
+    return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
 }
 
 }  // namespace vantoro

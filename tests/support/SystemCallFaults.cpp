@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 // These take the place of the C library's functions of the same names, for the whole test program. Each
 // makes the system call itself, so that nothing of the library's own is needed.
@@ -16,6 +17,7 @@ namespace vantoro::SystemCallFaults {
 namespace {
 
 std::atomic<Locks> locks = Locks::Local;
+std::atomic<NewNames> newNames = NewNames::Local;
 std::atomic<int> killAt = 0, made = 0;
 
 void Count() {
@@ -37,6 +39,8 @@ int RecordLock(int file, int operation) {
 }  // namespace
 
 void SetLocks(Locks newLocks) { locks = newLocks; }
+
+void SetNewNames(NewNames names) { newNames = names; }
 
 void KillAtCall(int call) {
     made = 0;
@@ -78,11 +82,13 @@ int rename(const char* from, const char* to) {
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
     Count();
+    if ((flags & RENAME_NOREPLACE) && newNames != NewNames::Local) return errno = EINVAL, -1;
     return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
 }
 
 int link(const char* from, const char* to) {
     Count();
+    if (newNames == NewNames::Neither) return errno = EPERM, -1;
     return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 

@@ -12,6 +12,14 @@ enum class Locks {
 };
 void SetLocks(Locks locks);
 
+/// What a file system offers to give a file a name that no file has yet.
+enum class NewNames {
+    Local,      ///< renameat2 that keeps a taken name, as on a local disk.
+    LinksOnly,  ///< No such renameat2 (it gives EINVAL), but links.
+    Neither,    ///< Links give EPERM too, as on some shared folders.
+};
+void SetNewNames(NewNames newNames);
+
 /// Ends the process with SIGKILL at the start of the `call`th call of flock, write, fsync, rename, renameat2,
 /// link or close from now on, counting from 1; 0 ends it at none.
 void KillAtCall(int call);

@@ -44,6 +44,13 @@ protected:
             names.push_back(entry.path().filename());
         return names;
     }
+    /// The warnings logged from now on.
+    const std::vector<std::string>& Warnings() {
+        Log::Written().Add(listener, [this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        return warnings;
+    }
     static unsigned NewFileMode() {
         const mode_t mask = umask(0);
         umask(mask);
@@ -51,6 +58,8 @@ protected:
     }
 
     TempFolder folder;
+    const Object listener;
+    std::vector<std::string> warnings;
 };
 
 TEST_F(FilesTest, OnlyAFileIsReplacedAndNothingWaitsForAPipe) {
@@ -148,11 +157,7 @@ TEST_F(FilesTest, ChangesFromManyProcessesLoseNoneWhereverALockCanBeHad) {
 }
 
 TEST_F(FilesTest, AFileSystemWithoutLocksIsWrittenAllTheSameAndSaidOnce) {
-    std::vector<std::string> warnings;
-    const Object listener;
-    Log::Written().Add(listener, [&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    const auto& warnings = Warnings();
     SystemCallFaults::SetLocks(Locks::None);
     Put("file", "1");
     Files::Change(In("file"), [](std::string bytes) { return bytes + "2"; });
@@ -160,6 +165,35 @@ TEST_F(FilesTest, AFileSystemWithoutLocksIsWrittenAllTheSameAndSaidOnce) {
     EXPECT_EQ(Files::Append(In("file"), "3"), 3u);
     EXPECT_EQ(Get("file"), "123");
     EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("cannot be locked")));
+}
+
+// Where flock is a record lock, a folder is locked through a `.lock` in it. Where none can be made or opened
+// for writing, the folder is used unlocked, as on a file system without locks.
+TEST_F(FilesTest, AFolderWithoutALockFileToBeHadIsUsedAllTheSameAndSaidOnce) {
+    SystemCallFaults::SetLocks(Locks::RecordLocks);
+    fs::permissions(folder.Path(), fs::perms(0755));
+    fs::create_directory(In("read-only"));
+    fs::create_directory(In("others-lock"));
+    Put("read-only/file", "kept");
+    Put("others-lock/.lock", "");
+    fs::permissions(In("read-only"), fs::perms(0555));
+    fs::permissions(In("others-lock"), fs::perms(0777));
+    fs::permissions(In("others-lock/.lock"), fs::perms(0444));
+    for (const std::string name : {"read-only/", "others-lock/"}) {
+        ChildProcess unprivileged([&] {
+            if (!GiveUpRoot()) return 2;
+            const auto& warnings = Warnings();
+            for (int time = 0; time < 2; ++time) {
+                const Files::FolderLock lock(In(name));
+                EXPECT_EQ(Get("read-only/file"), "kept");
+            }
+            { const Files::FolderLock lock(In(name)); }
+            EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(In(name) + " cannot be locked (")));
+            return testing::Test::HasFailure() ? 1 : 0;
+        });
+        EXPECT_EQ(unprivileged.Wait(), 0) << name;
+    }
+    fs::permissions(In("read-only"), fs::perms(0755));
 }
 
 // Each writer's version has a size and a byte of its own, so that a reader can tell a whole one from any mix.
@@ -240,15 +274,30 @@ TEST_F(FilesTest, AFailedWriteNamesThePathThatItWasGiven) {
                         testing::StrEq("Cannot write " + In(name) + ": No such file or directory")));
 }
 
-TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHas) {
-    Put("taken", "old");
-    Files::AtomicWriter writer(In("new"));
-    writer.Write("new");
-    EXPECT_FALSE(writer.CommitAsNew(In("taken")));
-    EXPECT_TRUE(writer.CommitAsNew(In("free")));
-    EXPECT_EQ(Get("taken"), "old");
-    EXPECT_EQ(Get("free"), "new");
-    EXPECT_THAT(Names(), testing::UnorderedElementsAre("taken", "free"));
+// However the file system gives a new name: a rename that keeps a taken one, a link, or where it offers
+// neither, a rename made with the folder locked once the name is seen free. That last is said once.
+TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHasWhateverTheFileSystemOffers) {
+    using SystemCallFaults::NewNames;
+    const auto& warnings = Warnings();
+    for (const NewNames names : {NewNames::Local, NewNames::LinksOnly, NewNames::Neither}) {
+        SCOPED_TRACE(static_cast<int>(names));
+        SystemCallFaults::SetNewNames(names);
+        Put("taken", "old");
+        for (const std::string name : {"free", "also-free"}) {
+            Files::AtomicWriter writer(In("new"));
+            writer.Write(name);
+            EXPECT_FALSE(writer.CommitAsNew(In("taken")));
+            EXPECT_TRUE(writer.CommitAsNew(In(name)));
+        }
+        EXPECT_EQ(Get("taken"), "old");
+        EXPECT_EQ(Get("free"), "free");
+        EXPECT_EQ(Get("also-free"), "also-free");
+        EXPECT_THAT(Names(), testing::UnorderedElementsAre("taken", "free", "also-free"));
+        for (const std::string name : {"taken", "free", "also-free"}) fs::remove(In(name));
+        EXPECT_EQ(warnings.size(), names == NewNames::Neither ? 1u : 0u);
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(folder.Path() + " offers neither")));
+    SystemCallFaults::SetNewNames(NewNames::Local);
 }
 
 TEST_F(FilesTest, AppendingMakesTheFileAndGivesItsLength) {

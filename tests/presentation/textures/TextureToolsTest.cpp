@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/Time.h"
 #include "engine/math/Random.h"
@@ -82,15 +85,24 @@ TEST(HeightMap, AFlatOneIsZeroAndTwoCanShareATexture) {
     EXPECT_EQ(map.textureData.At(0, 0), (Color32{254, 0, 127, 0}));
 }
 
-using TextureTools = EngineFixture;
+class TextureTools : public EngineFixture {
+protected:
+    /// A height map of 8 x 4 made at 01:02:03 on the first day of 1971, and the name that its first save
+    /// takes.
+    NoiseTextureGenerator& SmallMap() {
+        Calendar::Supply((86400LL * 365 + 3723) * 1'000'000);
+        auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
+        map.Width = 8;
+        map.Height = 4;
+        map.RegenerateDataAndTexture();
+        return map;
+    }
+    const std::string smallMapPath = dataFolder.Path() + "noise_8x4_1971-01-01_01-02-03.png";
+};
 
 TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
-    Calendar::Supply((86400LL * 365 + 3723) * 1'000'000);
-    auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
-    map.Width = 8;
-    map.Height = 4;
-    map.RegenerateDataAndTexture();
-    const std::string path = dataFolder.Path() + "noise_8x4_1971-01-01_01-02-03.png";
+    auto& map = SmallMap();
+    const std::string& path = smallMapPath;
     EXPECT_EQ(map.SaveTexture(), path);
     const Image saved = Image::FromPng(Files::Read(path), path);
     EXPECT_EQ(saved.pixels, map.textureData.pixels);
@@ -105,8 +117,58 @@ TEST_F(TextureTools, AHeightMapIsSavedUnderItsSizeAndTheTime) {
     EXPECT_EQ(Image::FromPng(Files::Read(path), path).pixels, saved.pixels);
 }
 
+// The save's temporary files are named for noise.png, so that each save clears what a killed one left, but a
+// file of that name is the player's own: it is neither replaced nor followed, and lends the picture nothing.
+TEST_F(TextureTools, APlayersOwnNoisePngIsLeftAsItIsAndLendsThePictureNothing) {
+    namespace fs = std::filesystem;
+    auto& map = SmallMap();
+    const std::string own = dataFolder.Path() + "noise.png";
+    const std::string& picture = smallMapPath;
+    const mode_t mask = umask(0);
+    umask(mask);
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) names.push_back(entry.path());
+        return names;
+    };
+    // Its kind, its permissions and what it holds or names.
+    const auto describe = [](const fs::path& path) {
+        const fs::file_status status = fs::symlink_status(path);
+        const std::string held = fs::is_symlink(status)        ? fs::read_symlink(path).string()
+                                 : fs::is_regular_file(status) ? Files::Read(path)
+                                                               : "";
+        return fmt::format("{} {:o} {}", int(status.type()), int(status.permissions()), held);
+    };
+    for (const auto& [kind, make] : std::vector<std::pair<std::string, std::function<void()>>>{
+             {"a read-only file",
+              [&] { Files::WriteAtomically(own, "mine"), fs::permissions(own, fs::perms(0400)); }},
+             {"a folder", [&] { fs::create_directory(own); }},
+             {"a link into a folder that is not there",
+              [&] { fs::create_symlink("elsewhere/noise.png", own); }},
+         }) {
+        SCOPED_TRACE(kind);
+        make();
+        const std::string before = describe(own);
+        std::string saved;
+        EXPECT_NO_THROW(saved = map.SaveTexture());
+        EXPECT_EQ(saved, picture);
+        EXPECT_EQ(static_cast<unsigned>(fs::status(picture).permissions()), 0666 & ~mask);
+        EXPECT_THAT(files(), testing::UnorderedElementsAre(own, picture));
+        EXPECT_EQ(describe(own), before);
+        fs::remove(own);
+        fs::remove(picture);
+    }
+
+    // A save that fails names the picture that it was for.
+    const fs::path folder = fs::path(dataFolder.Path()).parent_path();
+    fs::remove(folder);
+    EXPECT_THAT([&] { map.SaveTexture(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                                                "Cannot write " + picture + ": No such file or directory")));
+    fs::create_directory(folder);
+}
+
 // Killed at each step of its writing in turn, a save leaves either its whole picture or no picture, and the
-// next save clears whatever else it left.
+// next save clears whatever else it left, however the file system gives it its name.
 TEST_F(TextureTools, ASaveKilledAtAnyStepLeavesNoPartOfAPictureThatTheNextSaveDoesNotClear) {
     auto& map = SceneObject::Create("Map").Add<NoiseTextureGenerator>();
     map.Width = map.Height = 16;
@@ -123,21 +185,27 @@ TEST_F(TextureTools, ASaveKilledAtAnyStepLeavesNoPartOfAPictureThatTheNextSaveDo
         return names;
     };
     const std::vector<std::string> before = files();
-    int killed = 0;
-    for (int call = 1;; ++call) {
-        ChildProcess save([&] {
-            SystemCallFaults::KillAtCall(call);
+    using SystemCallFaults::NewNames;
+    for (const NewNames names : {NewNames::Local, NewNames::LinksOnly, NewNames::Neither}) {
+        SCOPED_TRACE(static_cast<int>(names));
+        SystemCallFaults::SetNewNames(names);
+        int killed = 0;
+        for (int call = 1;; ++call) {
+            ChildProcess save([&] {
+                SystemCallFaults::KillAtCall(call);
+                map.SaveTexture();
+                return 0;
+            });
+            if (save.Wait() == 0) break;
+            ++killed;
+            SCOPED_TRACE(call);
+            files();  // Checks the pictures.
             map.SaveTexture();
-            return 0;
-        });
-        if (save.Wait() == 0) break;
-        ++killed;
-        SCOPED_TRACE(call);
-        files();  // Checks the pictures.
-        map.SaveTexture();
-        EXPECT_EQ(files(), before);
+            EXPECT_EQ(files(), before);
+        }
+        EXPECT_GE(killed, 5) << "the create, the lock, the write, the sync and the rename";
     }
-    EXPECT_GE(killed, 5) << "the create, the lock, the write, the sync and the rename";
+    SystemCallFaults::SetNewNames(NewNames::Local);
 }
 
 TEST_F(TextureTools, ASliceOfNoiseIsRefilledOnlyWhenItsObjectMoves) {
