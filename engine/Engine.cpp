@@ -150,6 +150,7 @@ void Engine::PumpEvents() {
         window->OnEvent(event);
         for (const auto& system : systems) system->OnEvent(event);
     }
+    window->AfterEvents();
 }
 
 /// A game that is not in front stops, as another window has the player's eyes or keys.

@@ -54,12 +54,27 @@ DesktopArea UsableArea(int display) {
     return {usable.x, usable.y, usable.w, usable.h};
 }
 
+bool Inside(DesktopArea inner, DesktopArea outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 }  // namespace
 
 DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders) {
     return {PlaceAlong(usable.x, usable.width, size.width, borders.left, borders.right),
             PlaceAlong(usable.y, usable.height, size.height, borders.top, borders.bottom), size.width,
             size.height};
+}
+
+PixelSize FitInside(PixelSize size, DesktopArea usable, WindowBorders borders) {
+    const std::int64_t width = usable.width - borders.left - borders.right;
+    const std::int64_t height = usable.height - borders.top - borders.bottom;
+    if (width <= 0 || height <= 0 || (size.width <= width && size.height <= height)) return size;
+    // Rounded down along the axis that does not limit it, so that it stays inside.
+    if (size.width * height > size.height * width)
+        return {static_cast<int>(width), std::max(static_cast<int>(size.height * width / size.width), 1)};
+    return {std::max(static_cast<int>(size.width * height / size.height), 1), static_cast<int>(height)};
 }
 
 Window::Library::Library(Video video) {
@@ -107,7 +122,9 @@ Window& Window::Current() {
 
 void Window::Open(PixelSize size) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // A window manager puts the corner of the window's borders where it asks to be.
+    // Its borders are not known until a window manager has framed it: AfterEvents fits it again then. A
+    // window manager puts the corner of the window's borders where it asks to be.
+    if (OnDesktop()) size = AtLeast(FitInside(size, UsableArea(0), {}), least);
     DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
     // So it covers the display from its first frame, and nothing changes while the game loads. Where no
     // window manager runs, only its own size makes it cover the display.
@@ -143,6 +160,12 @@ void Window::OnEvent(const SDL_Event& event) {
     }
 }
 
+void Window::AfterEvents() {
+    if (!OnDesktop() || Borders() == seenBorders) return;
+    seenBorders = Borders();
+    KeepOnScreen();
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(native.get());
     // With nothing to show them on, the driver would let the work of many frames pile up in memory.
@@ -150,17 +173,25 @@ void Window::Present() {
 }
 
 void Window::Resize(PixelSize size) {
-    size = AtLeast(size, least);
+    windowed = AtLeast(size, least);
     switch (video) {
-        case Video::None: return SetSize(size, size);
+        case Video::None: return SetSize(windowed, windowed);
         // An offscreen surface keeps the size it was made with.
-        case Video::Offscreen: return Open(size);
-        case Video::Window: SDL_SetWindowSize(native.get(), size.width, size.height); return ReadSize();
+        case Video::Offscreen: return Open(windowed);
+        case Video::Window: break;
     }
+    // Asked of a maximised window, the size would stay a wish, and SDL would report it all the same.
+    if (Has(SDL_WINDOW_MAXIMIZED) && !Has(SDL_WINDOW_FULLSCREEN)) SDL_RestoreWindow(native.get());
+    const PixelSize fitted = Fitted(windowed);
+    SDL_SetWindowSize(native.get(), fitted.width, fitted.height);
+    ReadSize();
 }
 
 void Window::Turn() {
-    Resize({points.height, points.width});
+    const bool playersOwn =
+        OnDesktop() && !Has(SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN) && points != Fitted(windowed);
+    const PixelSize from = playersOwn ? points : windowed;
+    Resize({from.height, from.width});
     // Turned where it stood, it would reach past the display's edges.
     if (OnDesktop() && !fullScreen) PlaceCentred();
 }
@@ -173,19 +204,29 @@ void Window::SetFullScreen(bool on) {
 void Window::ApplyFullScreen() {
     SDL_Window* window = native.get();
     // Where no window manager runs, nobody else would stretch the window over the screen.
+    if (fullScreen) {
+        // A maximised window's size is the window manager's, not one to return to.
+        maximisedBeforeFullScreen = Has(SDL_WINDOW_MAXIMIZED);
+        if (!maximisedBeforeFullScreen) windowed = points;
+    }
     if (SDL_Rect screen;
         fullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
-        windowed = points;
         SDL_SetWindowPosition(window, screen.x, screen.y);
         SDL_SetWindowSize(window, screen.w, screen.h);
     }
     if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
-    if (!fullScreen) {
-        SDL_SetWindowSize(window, windowed.width, windowed.height);
-        PlaceCentred();
-    }
+    if (!fullScreen) LeaveFullScreen();
     ReadSize();
+}
+
+/// Its borders come back a moment later, and AfterEvents fits it to them.
+void Window::LeaveFullScreen() {
+    SDL_Window* window = native.get();
+    const PixelSize fitted = Fitted(windowed);
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    PlaceCentred();
+    if (std::exchange(maximisedBeforeFullScreen, false)) SDL_MaximizeWindow(window);
 }
 
 void Window::PlaceCentred() {
@@ -198,6 +239,42 @@ void Window::PlaceCentred() {
         vantoro::PlaceCentred(UsableArea(SDL_GetWindowDisplayIndex(window)), size, borders);
     SDL_SetWindowPosition(window, place.x, place.y);
 }
+
+/// Only what the window manager leaves to the window: a maximised or full-screen window is its to size.
+void Window::KeepOnScreen() {
+    if (Has(SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_Window* window = native.get();
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const PixelSize fitted = Fitted(size);
+    if (fitted != size) {
+        SDL_SetWindowSize(window, fitted.width, fitted.height);
+        ReadSize();
+    }
+    const WindowBorders borders = Borders();
+    DesktopArea outer{0, 0, fitted.width + borders.left + borders.right,
+                      fitted.height + borders.top + borders.bottom};
+    SDL_GetWindowPosition(window, &outer.x, &outer.y);
+    outer.x -= borders.left;
+    outer.y -= borders.top;
+    if (fitted != size || !Inside(outer, UsableArea(SDL_GetWindowDisplayIndex(window)))) PlaceCentred();
+}
+
+PixelSize Window::Fitted(PixelSize size) const {
+    if (!OnDesktop()) return size;
+    const int display = native ? SDL_GetWindowDisplayIndex(native.get()) : 0;
+    // The least size wins: below it, the program cannot be used at all.
+    return AtLeast(FitInside(size, UsableArea(display), Borders()), least);
+}
+
+WindowBorders Window::Borders() const {
+    WindowBorders borders;
+    if (native)
+        SDL_GetWindowBordersSize(native.get(), &borders.top, &borders.left, &borders.bottom, &borders.right);
+    return borders;
+}
+
+bool Window::Has(std::uint32_t flags) const { return native && (SDL_GetWindowFlags(native.get()) & flags); }
 
 void Window::ReadSize() {
     PixelSize inPixels, inPoints;

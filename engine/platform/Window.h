@@ -17,12 +17,18 @@ struct DesktopArea {
 /// What a window manager draws around a window, in points.
 struct WindowBorders {
     int top = 0, left = 0, bottom = 0, right = 0;
+    bool operator==(const WindowBorders&) const = default;
 };
 
 /// Where a window whose own area is `size` goes on a display whose free area (without panels and docks) is
 /// `usable`: centred on it, borders and all, and so inside it along each axis where it fits. Along an axis
 /// where it does not, it starts at the area's start, so that its title bar stays in reach.
 DesktopArea PlaceCentred(DesktopArea usable, PixelSize size, WindowBorders borders);
+
+/// The size of a window asked to be `size`, so that it fits `usable` with its borders: the same where it
+/// does, else the largest of the same shape that does, to within a pixel. An area not known (of no size)
+/// leaves it as it is.
+PixelSize FitInside(PixelSize size, DesktopArea usable, WindowBorders borders);
 
 /// SDL's lifetime, and the window with its GL context when there is video. The game uses Display.
 class Window {
@@ -32,10 +38,16 @@ public:
     static Window& Current();
 
     void OnEvent(const SDL_Event& event);
+    /// Once a frame's events are read: a window that the window manager has framed since, or that has come
+    /// back from full screen, is fitted to its display again.
+    void AfterEvents();
     void Present();
-    /// Never below the least size that the options give.
+    /// Never below the least size that the options give and, on a desktop, never larger than the free area
+    /// of its display: it is made smaller in its own shape to fit. A maximised window is restored first, as a
+    /// window manager would keep it as it is.
     void Resize(PixelSize size);
-    /// Swaps the width and the height, as a phone turns, and centres the window on its display again.
+    /// Swaps the width and the height of the size asked for (or of the player's own, where the player has
+    /// given the window another), as a phone turns, and centres the window on its display again.
     void Turn();
     /// A window that is not in front changes when the player brings it back: a window manager gives a window
     /// that goes full screen the focus, and the player is busy elsewhere.
@@ -60,14 +72,23 @@ private:
 
     void Open(PixelSize size);
     void ApplyFullScreen();
+    void LeaveFullScreen();
     void PlaceCentred();
+    void KeepOnScreen();
     void ReadSize();
     void SetSize(PixelSize inPixels, PixelSize inPoints);
+    /// What the window gets when `size` is asked for.
+    PixelSize Fitted(PixelSize size) const;
+    WindowBorders Borders() const;
+    bool Has(std::uint32_t flags) const;
 
     Video video;
     std::string title;
     PixelSize least;
-    PixelSize windowed;  // The size to return to from full screen.
+    PixelSize
+        windowed;  // Asked for, in points: what the window is fitted from, and returns to from full screen.
+    WindowBorders seenBorders;
+    bool maximisedBeforeFullScreen = false;
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> native;
     std::unique_ptr<void, void (*)(void*)> context;

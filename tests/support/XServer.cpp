@@ -132,11 +132,20 @@ void XServer::StartWindowManager() {
     }
 }
 
-XPlace PlaceOf(SDL_Window* window) {
+namespace {
+
+SDL_SysWMinfo OnXServer(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
         throw std::runtime_error("The window is not on an X server");
+    return system;
+}
+
+}  // namespace
+
+XPlace PlaceOf(SDL_Window* window) {
+    const SDL_SysWMinfo system = OnXServer(window);
     ::Display* display = system.info.x11.display;
     const ::Window own = system.info.x11.window;
     XSync(display, False);
@@ -162,6 +171,24 @@ XPlace PlaceOf(SDL_Window* window) {
     const DesktopArea outer{area.x - static_cast<int>(l), area.y - static_cast<int>(t),
                             area.width + static_cast<int>(l + r), area.height + static_cast<int>(t + b)};
     return {area, outer};
+}
+
+void MaximiseFromOutside(SDL_Window* window) {
+    const SDL_SysWMinfo system = OnXServer(window);
+    ::Display* display = system.info.x11.display;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = system.info.x11.window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    // Add both states; 2 says that a player asked for it.
+    event.xclient.data.l[0] = 1;
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 2;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
 }
 
 void RunRealSeconds(float seconds) {

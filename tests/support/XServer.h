@@ -43,6 +43,9 @@ struct XPlace {
     DesktopArea own, outer;
 };
 XPlace PlaceOf(SDL_Window* window);
+/// Asks the window manager to maximise the window, as its title bar does when the player double-clicks it:
+/// SDL hears of it only from the window manager.
+void MaximiseFromOutside(SDL_Window* window);
 
 /// Runs the current engine's frames for so long in real time, in which the server and the window manager do
 /// what they were asked.

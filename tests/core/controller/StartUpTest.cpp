@@ -78,6 +78,34 @@ protected:
     // The window closes before its screen goes.
     ~StartUpOnAScreen() override { engine.reset(); }
 
+    /// A phone held as the record says, opened as the game opens it, once the menu shows and the window
+    /// manager has framed the window.
+    void StartPhone(Orientation orientation) {
+        Launch({.phone = true});
+        Record().screenOrientation = orientation;
+        Global::Save(Game().global);
+        StartAsTheGameDoes({.video = Video::Window, .width = 1560, .height = 720, .phone = true});
+        engine->drawing = false;
+        ASSERT_TRUE(RunUntil([] { return GCtrl::instance != nullptr; }, 5));
+        RunRealSeconds(1);
+    }
+
+    /// The window lies inside the screen in the phone's shape, upright or not, and the game draws for the
+    /// size that the X server gave it.
+    static void ExpectInsideAndDrawnForItsSize(bool upright) {
+        const XPlace place = PlaceOf(Display::NativeWindow());
+        const PixelSize own{place.own.width, place.own.height};
+        EXPECT_TRUE(place.outer.x >= 0 && place.outer.y >= 0 && place.outer.x + place.outer.width <= 1600 &&
+                    place.outer.y + place.outer.height <= 900)
+            << place.outer.width << "x" << place.outer.height << " at " << place.outer.x << ","
+            << place.outer.y;
+        EXPECT_EQ(own.height > own.width, upright) << own.width << "x" << own.height;
+        const PixelSize shape = upright ? PixelSize{720, 1560} : PixelSize{1560, 720};
+        EXPECT_LE(std::abs(own.width * shape.height - own.height * shape.width), 1560);
+        EXPECT_EQ(Display::NativeSize(), own)
+            << Display::NativeSize().width << "x" << Display::NativeSize().height;
+    }
+
     std::optional<XServer> screen;
 };
 
@@ -120,6 +148,26 @@ TEST_F(StartUpOnAScreen, AWindowThePlayerGoesToWhileTheGameLoadsKeepsTheFocus) {
     RunRealSeconds(1);
     EXPECT_TRUE(elsewhere.HasFocus());
     EXPECT_EQ(PlaceOf(Display::NativeWindow()).own, (DesktopArea{0, 0, 1600, 900})) << "a new player's";
+}
+
+TEST_F(StartUpOnAScreen, APhoneHeldUprightOpensInsideAScreenShorterThanIt) {
+    StartPhone(Orientation::Portrait);
+    ExpectInsideAndDrawnForItsSize(true);
+}
+
+TEST_F(StartUpOnAScreen, AMaximisedPhoneTurnedInTheSettingsTurnsAsTheRecordSays) {
+    StartPhone(Orientation::AutoLandscape);
+    Menus::AnswerConsent();
+    MaximiseFromOutside(Display::NativeWindow());
+    ASSERT_TRUE(RunRealSecondsUntil([] { return PlaceOf(Display::NativeWindow()).own.width == 1600; }, 5));
+    RunRealSeconds(0.5f);
+
+    Menus::Click(Screens().SettingsButton);
+    Menus::Click("Portrait");
+    RunRealSeconds(1);
+    EXPECT_EQ(Record().screenOrientation, Orientation::Portrait);
+    ExpectInsideAndDrawnForItsSize(true);
+    Menus::Click("Back");
 }
 
 TEST_F(StartUpTest, TheLoaderShowsItsProgressAndFadesBeforeTheGameStarts) {

@@ -10,9 +10,39 @@
 #include "tests/support/XServer.h"
 
 namespace vantoro {
+
+void PrintTo(const PixelSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
 namespace {
 
 constexpr WindowBorders kTitleBar{.top = 20, .left = 1, .bottom = 5, .right = 1};
+
+TEST(WindowPlace, FitsAWindowTooLargeForItsScreenInItsOwnShape) {
+    struct Case {
+        PixelSize size;
+        DesktopArea usable;
+        WindowBorders borders;
+        PixelSize fitted;
+    };
+    for (const auto& [size, usable, borders, fitted] : {
+             Case{{1560, 720}, {0, 0, 1920, 1080}, {}, {1560, 720}},
+             Case{{720, 1560}, {0, 0, 1920, 1080}, {}, {498, 1080}},
+             // 875 high with its borders, and 720 / 1560 of that wide, rounded down.
+             Case{{720, 1560}, {0, 0, 1600, 900}, kTitleBar, {403, 875}},
+             Case{{720, 1560}, {0, 0, 1024, 600}, {}, {276, 600}},
+             // Below a panel, too tall for it, then too wide for it.
+             Case{{1920, 1080}, {0, 30, 1600, 870}, kTitleBar, {1502, 845}},
+             Case{{1600, 845}, {0, 30, 1600, 870}, kTitleBar, {1598, 843}},
+             // Exactly as large as the room.
+             Case{{1598, 875}, {0, 0, 1600, 900}, kTitleBar, {1598, 875}},
+             // A display that SDL cannot measure leaves it as it is.
+             Case{{720, 1560}, {}, {}, {720, 1560}},
+         }) {
+        const PixelSize got = FitInside(size, usable, borders);
+        EXPECT_EQ(got, fitted) << size.width << "x" << size.height << " in " << usable.width << "x"
+                               << usable.height << ": " << got.width << "x" << got.height;
+    }
+}
 
 TEST(WindowPlace, CentresAWindowAndKeepsItsTitleBarOnTheScreen) {
     struct Case {
@@ -96,6 +126,24 @@ protected:
         return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
                inner.y + inner.height <= outer.y + outer.height;
     }
+    static bool IsUpright(PixelSize size) { return size.height > size.width; }
+    /// Within a pixel.
+    static bool SameShape(PixelSize size, PixelSize shape) {
+        return std::abs(size.width * shape.height - size.height * shape.width) <=
+               std::max(shape.width, shape.height);
+    }
+    /// As a player does by double-clicking the title bar, long before asking for anything more: until SDL has
+    /// heard of it too.
+    void Maximise() {
+        MaximiseFromOutside(Native());
+        RunRealSecondsUntil(
+            [&] {
+                return Outer() == Usable() && (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MAXIMIZED) &&
+                       Display::NativeSize() == Size();
+            },
+            5);
+        ASSERT_EQ(Outer(), Usable()) << Seen();
+    }
     static bool Centred(DesktopArea inner, DesktopArea outer) {
         return std::abs(2 * (inner.x - outer.x) + inner.width - outer.width) <= 1 &&
                std::abs(2 * (inner.y - outer.y) + inner.height - outer.height) <= 1;
@@ -109,21 +157,66 @@ protected:
     std::optional<Engine> engine;
 };
 
-TEST_P(WindowOnScreen, ATurnedPhoneWindowLiesInsideItsScreen) {
-    // Upright, it is too tall for these screens: its title bar is on them all the same.
+TEST_P(WindowOnScreen, AnUprightPhoneWindowTallerThanItsScreenFitsItInItsShape) {
     Open({.width = 720, .height = 1560, .phone = true});
     AwaitBorders();
-    EXPECT_EQ(Outer().y, Usable().y) << Seen();
+    RunRealSecondsUntil([&] { return Inside(Outer(), Usable()); }, 5);
+    const PixelSize fitted = Size();
+    EXPECT_TRUE(Inside(Outer(), Usable())) << Seen();
+    EXPECT_TRUE(SameShape(fitted, {720, 1560})) << fitted.width << "x" << fitted.height;
+    EXPECT_EQ(Outer().height, Usable().height) << "as large as fits";
+    EXPECT_EQ(Display::NativeSize(), fitted) << "what the game draws for";
 
     Display::AllowTurns(false, false, true, true);
     RunRealSecondsUntil([&] { return Size() == PixelSize{1560, 720} && Centred(Outer(), Usable()); }, 5);
-    EXPECT_EQ(Size(), (PixelSize{1560, 720}));
+    EXPECT_EQ(Size(), (PixelSize{1560, 720})) << "the phone's own size, turned, where it fits";
     EXPECT_TRUE(Inside(Outer(), Usable()) && Centred(Outer(), Usable())) << Seen();
 
     Display::AllowTurns(true, false, false, false);
-    RunRealSecondsUntil([&] { return Size() == PixelSize{720, 1560} && Outer().y == Usable().y; }, 5);
-    EXPECT_EQ(Size(), (PixelSize{720, 1560}));
-    EXPECT_TRUE(Outer().y == Usable().y && Outer().x >= Usable().x) << Seen();
+    RunRealSecondsUntil([&] { return Size() == fitted && Centred(Outer(), Usable()); }, 5);
+    EXPECT_EQ(Size(), fitted);
+    EXPECT_TRUE(Inside(Outer(), Usable()) && Centred(Outer(), Usable())) << Seen();
+    EXPECT_EQ(Display::NativeSize(), Size());
+}
+
+/// Only a window manager maximises a window.
+using MaximisedWindowOnScreen = WindowOnScreen;
+
+TEST_P(MaximisedWindowOnScreen, DrawsForItsRealSizeWhenItTurns) {
+    Open({.width = 1560, .height = 720, .phone = true});
+    AwaitBorders();
+    Maximise();
+
+    Display::AllowTurns(true, false, false, false);
+    RunRealSecondsUntil([&] { return IsUpright(Size()) && Inside(Outer(), Usable()); }, 5);
+    // Long enough for the window manager to have refused a size, had it been asked while maximised.
+    RunRealSeconds(0.5f);
+    EXPECT_TRUE(IsUpright(Size())) << Seen();
+    EXPECT_TRUE(SameShape(Size(), {720, 1560})) << Seen();
+    EXPECT_TRUE(Inside(Outer(), Usable())) << Seen();
+    EXPECT_EQ(Display::NativeSize(), Size()) << "what the game draws for";
+    EXPECT_TRUE(IsPortrait(Display::Turn()));
+}
+
+TEST_P(MaximisedWindowOnScreen, LiesInsideItsScreenWhenItComesBackFromFullScreen) {
+    // As a new player's window opens.
+    Open({.fullScreen = true});
+    RunRealSecondsUntil([&] { return AppliedFullScreen(); }, 5);
+    Display::SetFullScreen(false);
+    AwaitBorders();
+    Maximise();
+    Display::SetFullScreen(true);
+    RunRealSecondsUntil([&] { return AppliedFullScreen() && Size() == GetParam().size; }, 5);
+    ASSERT_TRUE(AppliedFullScreen());
+    // As a player plays a while, long enough for SDL to hear what the window manager made of it.
+    RunRealSeconds(1);
+
+    Display::SetFullScreen(false);
+    RunRealSecondsUntil([&] { return !AppliedFullScreen() && Inside(Outer(), Usable()); }, 5);
+    RunRealSeconds(0.5f);
+    EXPECT_FALSE(AppliedFullScreen());
+    EXPECT_TRUE(Inside(Outer(), Usable())) << Seen();
+    EXPECT_EQ(Display::NativeSize(), Size()) << "what the game draws for";
 }
 
 TEST_P(WindowOnScreen, OpenedFullScreenItCoversTheScreenFromTheStartAndLeavesItInsideIt) {
@@ -166,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowOnScreen,
                          [](const auto& screen) {
                              return screen.param.windowManager ? "WithAWindowManager" : "Bare";
                          });
+
+INSTANTIATE_TEST_SUITE_P(Screens, MaximisedWindowOnScreen, testing::Values(Screen{{1600, 900}, true}),
+                         [](const auto&) { return "WithAWindowManager"; });
 
 }  // namespace
 }  // namespace vantoro
