@@ -66,14 +66,7 @@ void SetCursorVisible(bool visible) {
 ScreenTurn Turn() { return Window::Current().turn; }
 
 void AllowTurns(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight) {
-    Window& window = Window::Current();
-    const bool allowed[] = {portrait, portraitUpsideDown, landscapeLeft, landscapeRight};
-    const bool* first = std::ranges::find(allowed, true);
-    if (allowed[static_cast<int>(window.turn)] || first == std::end(allowed)) return;
-
-    const auto turn = static_cast<ScreenTurn>(first - allowed);
-    if (IsPortrait(turn) != IsPortrait(window.turn)) window.Turn();
-    window.turn = turn;
+    Window::Current().AllowTurns({portrait, portraitUpsideDown, landscapeLeft, landscapeRight});
 }
 
 bool CanDraw() { return Engine::Exists() && NativeWindow(); }

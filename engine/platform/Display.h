@@ -42,7 +42,8 @@ bool CursorVisible();
 void SetCursorVisible(bool visible);
 
 ScreenTurn Turn();
-/// Holds a phone's screen to the ways allowed. Its window turns when it lies in none of them.
+/// Holds a phone's screen to the ways allowed. Its window turns when it lies in none of them, and keeps to
+/// them when the player maximises it.
 void AllowTurns(bool portrait, bool portraitUpsideDown, bool landscapeLeft, bool landscapeRight);
 
 /// Whether there is a GL context.

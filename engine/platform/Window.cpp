@@ -161,7 +161,9 @@ void Window::OnEvent(const SDL_Event& event) {
 }
 
 void Window::AfterEvents() {
-    if (!OnDesktop() || Borders() == seenBorders) return;
+    if (!OnDesktop()) return;
+    KeepToAllowedTurns();
+    if (Borders() == seenBorders) return;
     seenBorders = Borders();
     KeepOnScreen();
 }
@@ -194,6 +196,27 @@ void Window::Turn() {
     Resize({from.height, from.width});
     // Turned where it stood, it would reach past the display's edges.
     if (OnDesktop() && !fullScreen) PlaceCentred();
+}
+
+void Window::AllowTurns(std::array<bool, 4> allowed) {
+    const auto first = std::ranges::find(allowed, true);
+    if (first == allowed.end()) return;
+    turnsAllowed = allowed;
+    if (Allowed(turn)) return;
+    const auto way = static_cast<ScreenTurn>(first - allowed.begin());
+    if (IsPortrait(way) != IsPortrait(turn)) Turn();
+    turn = way;
+}
+
+/// The window manager gives a maximised window the shape of the screen, and so would turn a phone that the
+/// player holds one way only: it gets its own shape back, as large as fits, and stays as the player holds it.
+void Window::KeepToAllowedTurns() {
+    if (!Has(SDL_WINDOW_MAXIMIZED) || Has(SDL_WINDOW_FULLSCREEN) || Allowed(turn)) return;
+    const auto held = static_cast<ScreenTurn>(std::ranges::find(turnsAllowed, true) - turnsAllowed.begin());
+    const bool upright = windowed.height > windowed.width;
+    Resize(upright == IsPortrait(held) ? windowed : PixelSize{windowed.height, windowed.width});
+    PlaceCentred();
+    turn = held;
 }
 
 void Window::SetFullScreen(bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 
@@ -49,6 +51,10 @@ public:
     /// Swaps the width and the height of the size asked for (or of the player's own, where the player has
     /// given the window another), as a phone turns, and centres the window on its display again.
     void Turn();
+    /// Holds a phone to the ways of turning allowed, by Portrait, PortraitUpsideDown, LandscapeLeft and
+    /// LandscapeRight; where none is, it turns freely. It turns now when it lies in none of them, and a
+    /// window that is maximised into a shape that none of them has is given its own shape back.
+    void AllowTurns(std::array<bool, 4> allowed);
     /// A window that is not in front changes when the player brings it back: a window manager gives a window
     /// that goes full screen the focus, and the player is busy elsewhere.
     void SetFullScreen(bool on);
@@ -75,6 +81,8 @@ private:
     void LeaveFullScreen();
     void PlaceCentred();
     void KeepOnScreen();
+    void KeepToAllowedTurns();
+    bool Allowed(ScreenTurn way) const { return turnsAllowed[static_cast<int>(way)]; }
     void ReadSize();
     void SetSize(PixelSize inPixels, PixelSize inPoints);
     /// What the window gets when `size` is asked for.
@@ -88,6 +96,7 @@ private:
     PixelSize
         windowed;  // Asked for, in points: what the window is fitted from, and returns to from full screen.
     WindowBorders seenBorders;
+    std::array<bool, 4> turnsAllowed{true, true, true, true};
     bool maximisedBeforeFullScreen = false;
     Library library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> native;

@@ -198,6 +198,23 @@ TEST_P(MaximisedWindowOnScreen, DrawsForItsRealSizeWhenItTurns) {
     EXPECT_TRUE(IsPortrait(Display::Turn()));
 }
 
+TEST_P(MaximisedWindowOnScreen, APhoneHeldUprightStaysUprightWhenThePlayerMaximisesIt) {
+    Open({.width = 720, .height = 1560, .phone = true});
+    Display::AllowTurns(true, false, false, false);
+    AwaitBorders();
+    RunRealSecondsUntil([&] { return IsUpright(Size()) && Inside(Outer(), Usable()); }, 5);
+    const PixelSize held = Size();
+
+    MaximiseFromOutside(Native());
+    // Long enough for the window manager to maximise it and for SDL to hear of it.
+    RunRealSeconds(1.5f);
+    RunRealSecondsUntil([&] { return Size() == held && Inside(Outer(), Usable()); }, 5);
+    EXPECT_EQ(Size(), held) << Seen();
+    EXPECT_TRUE(Inside(Outer(), Usable())) << Seen();
+    EXPECT_EQ(Display::NativeSize(), Size()) << "what the game draws for";
+    EXPECT_EQ(Display::Turn(), ScreenTurn::Portrait);
+}
+
 TEST_P(MaximisedWindowOnScreen, LiesInsideItsScreenWhenItComesBackFromFullScreen) {
     // As a new player's window opens.
     Open({.fullScreen = true});
