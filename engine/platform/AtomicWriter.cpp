@@ -235,6 +235,7 @@ void AtomicWriter::Discard() noexcept {
     if (!temporary.empty()) unlink(temporary.c_str());
     close(std::exchange(file, -1));
 }
+
 void WriteAtomically(const std::string& path, std::string_view bytes) {
     AtomicWriter writer(path);
     writer.Write(bytes);

@@ -64,6 +64,20 @@ std::string TippedBy(const LevelRoomSOCollection& possible, float difficulty, fl
     return names;
 }
 
+/// The heaviest rooms that a new player never meets, so that the author knows which outweigh the rest.
+std::string HeaviestAboveZero(const LevelRoomSOCollection& possible) {
+    constexpr std::size_t kNamed = 3;
+    std::vector<const LevelRoomSOWeighted*> heavy;
+    for (const LevelRoomSOWeighted& entry : possible.levelRoomSOListWeighted)
+        if (entry.levelRoomSO->levelRoom.minDifficulty > 0) heavy.push_back(&entry);
+    std::ranges::stable_sort(heavy, {}, [](const LevelRoomSOWeighted* entry) { return -entry->weight; });
+    std::string names;
+    for (const LevelRoomSOWeighted* entry : std::span(heavy).first(std::min(kNamed, heavy.size())))
+        names += fmt::format("{}{} (minimum difficulty {}, weight {})", names.empty() ? "" : ", ",
+                             entry->name, entry->levelRoomSO->levelRoom.minDifficulty, entry->weight);
+    return names;
+}
+
 bool IsCovered(const TileShape& shape) {
     const auto inSomeSphere = [&](Vec3 point) {
         return std::ranges::any_of(shape.spheres, [&](Vec4 s) { return Distance(s.Xyz(), point) <= s.w; });
@@ -79,7 +93,10 @@ bool IsCovered(const TileShape& shape) {
 
 Breaches CheckBalance(const LevelRoomSOCollection& possible) {
     if (TallyAt(possible, 0).weight * 2 <= TallyAt(possible, 1).weight)
-        return {"the endless track: weights: rooms of minimum difficulty 0 must hold most of the weight"};
+        return {
+            "the endless track: weights: rooms of minimum difficulty 0 must hold most of the weight; the "
+            "heaviest of the others: " +
+            HeaviestAboveZero(possible)};
     for (const LevelRoomSOWeighted& entry : possible.levelRoomSOListWeighted) {
         const float difficulty = entry.levelRoomSO->levelRoom.minDifficulty;
         const auto [weight, turn, rise] = TallyAt(possible, difficulty);

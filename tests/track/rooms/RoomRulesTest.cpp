@@ -82,6 +82,8 @@ TEST(RoomRules, NameTheRoomsThatTipTheBalance) {
         {"right", R"("road": [{"tile": "MediumCorner", "turn": "right"}])"},
         {"bend", R"("road": [{"tile": "SmallCorner", "turn": "right"}])"},
         {"climb", R"("road": [{"tile": "Medium025Increase"}])"},
+        {"hard", R"("minDifficulty": 0.5, "road": [{"straight": 10}])"},
+        {"harder", R"("minDifficulty": 0.75, "road": [{"straight": 10}])"},
     };
     // A weight for each room above.
     const auto breachesOf = [&](std::vector<int> weights) {
@@ -98,6 +100,10 @@ TEST(RoomRules, NameTheRoomsThatTipTheBalance) {
                                      "bend (90 degrees, weight 2)")));
     EXPECT_THAT(breachesOf({10, 1, 1, 0, 2}),
                 ElementsAre(EndsWith("these lean up most: climb (0.25 tiles, weight 2)")));
+    EXPECT_THAT(
+        breachesOf({2, 0, 0, 0, 0, 1, 3}),
+        ElementsAre(EndsWith("the heaviest of the others: harder (minimum difficulty 0.75, weight 3), "
+                             "hard (minimum difficulty 0.5, weight 1)")));
 }
 
 }  // namespace
