@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "apps/CommandLine.h"
 #include "bake/vehicles/Parts.h"
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
 namespace vantoro {
@@ -29,12 +29,17 @@ void Bake(const std::string& name, const std::filesystem::path& folder) try {
 }  // namespace
 }  // namespace vantoro
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     using namespace vantoro;
-    if (argc < 3) throw FatalError("Usage: bake-vehicles FOLDER MODEL...");
-    for (int i = 2; i < argc; ++i) Bake(argv[i], argv[1]);
-    return 0;
-} catch (const std::exception& error) {
-    vantoro::Log::Error("{}", error.what());
-    return 1;
+    CLI::App app(
+        "Bakes each named vehicle model into FOLDER/MODEL: a mesh for each material of its body and "
+        "wheel. The build runs it.",
+        "bake-vehicles");
+    std::string folder;
+    std::vector<std::string> models;
+    app.add_option("FOLDER", folder, "Where the models' folders go; each is made anew")->required();
+    app.add_option("MODEL", models, "A model of assets/vehicles/models")->required();
+    return CommandLine::Run(app, argc, argv, [&] {
+        for (const std::string& model : models) Bake(model, folder);
+    });
 }
