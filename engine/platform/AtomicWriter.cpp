@@ -45,11 +45,6 @@ std::string FollowLinks(const std::string& path) {
     Fail("write", path, std::strerror(ELOOP));
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
 std::string_view NameIn(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
@@ -136,20 +131,38 @@ int SyncFolder(const std::string& folder) {
     return errno;
 }
 
-/// Said once, as what one file system lacks here it lacks for every new file.
-void SayThatNothingKeepsNames(const std::string& folder, int cause) {
-    static std::atomic<bool> said = false;
-    if (!said.exchange(true))
-        Log::Warning(
-            "{} offers neither renames that keep a taken name nor links ({}), so new files take their "
-            "names under the folder's lock",
-            folder, std::strerror(cause));
+/// Said once for each folder, as what one file system lacks there it lacks for every new file.
+void SayHowNewFilesTakeTheirNames(const std::string& folder, int cause, bool locked) {
+    if (!FirstTimeSaid("new names", folder)) return;
+    Log::Warning("{} offers neither renames that keep a taken name nor links ({}), {}", folder,
+                 std::strerror(cause),
+                 locked ? "so new files take their names under the folder's lock"
+                        : "nor locks, so a new file first takes its name as an empty file, which a crash "
+                          "while it is saved can leave behind");
 }
 
-/// With the folder locked, no other writer of a new file, in this game or another copy, takes the name
-/// between the look and the rename.
-bool RenameIfFree(const std::string& temporary, const std::string& path) {
-    const FolderLock lock(FolderOf(path));
+/// Every file system refuses to make a file of a name that is taken, so once this one has made it, the name
+/// is this writer's, and the bytes replace only what it made. The made file is kept open until then, so that
+/// a name that another program has meanwhile given to something else is not replaced after all.
+bool ReserveAndRename(const std::string& temporary, const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const Descriptor made(open(path.c_str(), kFlags, 0666));
+    if (made.number < 0 && errno == EEXIST) return false;
+    if (made.number < 0) Fail("write", path);
+    if (!StillNamedBy(made.number, path, false)) return false;
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const int cause = errno;
+    if (StillNamedBy(made.number, path, false)) unlink(path.c_str());
+    Fail("write", path, std::strerror(cause));
+}
+
+/// Where neither a rename that keeps a taken name nor a link is to be had. With the folder locked, no other
+/// writer of a new file, in this game or another copy, takes the name between the look and the rename.
+bool RenameIfFree(const std::string& temporary, const std::string& path, int cause) {
+    const std::string folder = FolderOf(path);
+    const FolderLock lock(folder, path);
+    SayHowNewFilesTakeTheirNames(folder, cause, lock.Held());
+    if (!lock.Held()) return ReserveAndRename(temporary, path);
     struct stat taken {};
     if (lstat(path.c_str(), &taken) == 0) return false;
     if (errno != ENOENT || std::rename(temporary.c_str(), path.c_str()) != 0) Fail("write", path);
@@ -165,8 +178,7 @@ bool PlaceAsNew(const std::string& temporary, const std::string& path) {
     if (link(temporary.c_str(), path.c_str()) == 0) return unlink(temporary.c_str()), true;
     if (errno == EEXIST) return false;
     if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) Fail("write", path);
-    SayThatNothingKeepsNames(FolderOf(path), errno);
-    return RenameIfFree(temporary, path);
+    return RenameIfFree(temporary, path, errno);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/FilesInternal.h"
 
@@ -13,6 +16,19 @@ namespace vantoro::Files {
 
 void Fail(const char* action, const std::string& path, const char* cause) {
     throw std::runtime_error(std::string("Cannot ") + action + " " + path + ": " + cause);
+}
+
+std::string FolderOf(const std::string& path) {
+    if (path.ends_with('/')) return path;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+bool FirstTimeSaid(std::string_view what, const std::string& folder) {
+    static std::mutex guard;
+    static std::set<std::pair<std::string, std::string>, std::less<>> said;
+    const std::lock_guard held(guard);
+    return said.emplace(what, folder).second;
 }
 
 bool WriteAll(int file, std::string_view bytes) {

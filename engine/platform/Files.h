@@ -46,7 +46,8 @@ public:
     /// name yet, and says whether it did. When it did not, they are kept for another name. What a crash
     /// leaves is cleared by the next writer of this writer's own path, or stem. Where a file system can
     /// neither rename without replacing nor link, the name is taken under the folder's lock once it is seen
-    /// free, and the log says so once.
+    /// free; where it cannot lock either, by first making an empty file of that name, which a crash can
+    /// leave behind. The log says which once for the folder. Failures name `newPath`.
     bool CommitAsNew(const std::string& newPath);
 
 private:
@@ -60,20 +61,27 @@ private:
 };
 
 /// Held while several files of a folder change together, so that another program's changes do not cross
-/// these: one that takes it too waits for this one to go. The folder must exist. Where a file system can lock
-/// only files, it leaves an empty file of this name in the folder. Where no lock is to be had, not even that
-/// file's, the folder's files change as if no other program were there, and the log says so once.
+/// these: one that takes it too waits for this one to go, for a second at most. The folder must exist. Where
+/// a file system can lock only files, it leaves an empty file of this name in the folder. Where no lock is to
+/// be had, not even that file's, the folder's files change as if no other program were there, and the log
+/// says so once for the folder.
 class FolderLock {
 public:
     static constexpr std::string_view kFolderLockName = ".lock";
 
     explicit FolderLock(const std::string& folder);
+    /// Taken for the one file of the folder that failures name.
+    FolderLock(const std::string& folder, const std::string& file);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// False where no lock is to be had.
+    bool Held() const { return held; }
+
 private:
-    int lock;
+    int lock = -1;
+    bool held = false;
 };
 
 /// The same in one call.

@@ -36,12 +36,19 @@ bool SameFile(const struct stat& one, const struct stat& other);
 /// Whether the open file is still the one that the path names, through links or not.
 bool StillNamedBy(int file, const std::string& path, bool throughLinks = true);
 
+/// The folder that a file lies in, or a folder given as one, ending in a separator.
+std::string FolderOf(const std::string& path);
+/// Whether this is the first time that `what` is said of `folder` in this process. What a file system lacks,
+/// it lacks for every file of a folder, so each folder is named once.
+bool FirstTimeSaid(std::string_view what, const std::string& folder);
+
 enum class Lock { Held, Busy, Unsupported };
 Lock TryLock(int file);
-/// Said once, as a file system that takes no locks takes none for any file.
+/// Said once for each folder, as a file system that takes no locks takes none for any file in it.
 void SayThatNothingLocks(const std::string& path, int cause);
-/// On a file system without locks, writers go on as they would alone. Gives whether the file is locked.
-bool LockWaiting(int file, const std::string& path);
+/// On a file system without locks, writers go on as they would alone. Gives whether the file is locked. A
+/// lock kept by another program for too long fails the write of `shownAs` for `busy`.
+bool LockWaiting(int file, const std::string& shownAs, const char* busy = "another program keeps it busy");
 /// Where a file system makes flock a record lock, only a file open for writing can be locked, so files are
 /// opened so wherever the game may write them.
 int OpenToLock(const char* path, int flags);

@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -24,15 +23,15 @@ constexpr auto kMostLockWait = std::chrono::seconds(1);
 /// folder can take as it cannot be opened for writing, a file in it that stands for it. Where that file can
 /// be neither made nor opened for writing, in a read-only folder or as another user's, nothing can stand for
 /// the folder, and it is -1.
-int OpenFolderLock(const std::string& folder) {
+/// Failures name `shownAs`.
+int OpenFolderLock(const std::string& folder, const std::string& shownAs) {
     Descriptor entries(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (entries.number < 0) Fail("write", folder);
+    if (entries.number < 0) Fail("write", shownAs);
     if (TryLock(entries.number) != Lock::Unsupported || errno != EBADF) return entries.Release();
-    const std::string path =
-        (folder.ends_with('/') ? folder : folder + '/') + std::string(FolderLock::kFolderLockName);
+    const std::string path = folder + std::string(FolderLock::kFolderLockName);
     const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (file >= 0) return file;
-    if (errno != EACCES && errno != EPERM && errno != EROFS) Fail("write", folder);
+    if (errno != EACCES && errno != EPERM && errno != EROFS) Fail("write", shownAs);
     SayThatNothingLocks(folder, errno);
     return -1;
 }
@@ -46,19 +45,19 @@ Lock TryLock(int file) {
 }
 
 void SayThatNothingLocks(const std::string& path, int cause) {
-    static std::atomic<bool> said = false;
-    if (!said.exchange(true))
+    const std::string folder = FolderOf(path);
+    if (FirstTimeSaid("locks", folder))
         Log::Warning("{} cannot be locked ({}), so other programs' changes to its files may cross this one's",
-                     path, std::strerror(cause));
+                     folder, std::strerror(cause));
 }
 
-bool LockWaiting(int file, const std::string& path) {
+bool LockWaiting(int file, const std::string& shownAs, const char* busy) {
     const auto giveUp = std::chrono::steady_clock::now() + kMostLockWait;
     for (;;) {
         const Lock lock = TryLock(file);
         if (lock == Lock::Held) return true;
-        if (lock == Lock::Unsupported) return SayThatNothingLocks(path, errno), false;
-        if (std::chrono::steady_clock::now() > giveUp) Fail("write", path, "another program keeps it busy");
+        if (lock == Lock::Unsupported) return SayThatNothingLocks(shownAs, errno), false;
+        if (std::chrono::steady_clock::now() > giveUp) Fail("write", shownAs, busy);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -68,10 +67,15 @@ int OpenToLock(const char* path, int flags) {
     return file < 0 && (errno == EACCES || errno == EROFS) ? open(path, O_RDONLY | flags) : file;
 }
 
-FolderLock::FolderLock(const std::string& folder) : lock(OpenFolderLock(folder)) {
+FolderLock::FolderLock(const std::string& folder) : FolderLock(folder, {}) {}
+
+FolderLock::FolderLock(const std::string& folder, const std::string& file) {
+    const std::string named = folder.ends_with('/') ? folder : folder + '/';
+    lock = OpenFolderLock(named, file.empty() ? named : file);
     if (lock < 0) return;
     try {
-        LockWaiting(lock, folder);
+        held = file.empty() ? LockWaiting(lock, named)
+                            : LockWaiting(lock, file, "another program keeps its folder busy");
     } catch (...) {
         close(lock);
         throw;

@@ -1,14 +1,19 @@
 #include "tests/support/SystemCallFaults.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 
 // These take the place of the C library's functions of the same names, for the whole test program. Each
 // makes the system call itself, so that nothing of the library's own is needed.
@@ -19,6 +24,9 @@ namespace {
 std::atomic<Locks> locks = Locks::Local;
 std::atomic<NewNames> newNames = NewNames::Local;
 std::atomic<int> killAt = 0, made = 0;
+// Set only between tests' steps, while no other thread looks.
+char delayedName[64] = "";
+std::atomic<int> lookDelayMilliseconds = 0;
 
 void Count() {
     const int call = ++made;
@@ -36,6 +44,16 @@ int RecordLock(int file, int operation) {
     return -1;
 }
 
+/// Every test starts with the system's own calls, whatever the one before it asked for.
+class ResetAtEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Reset(); }
+};
+
+const bool resetsAtEachTest = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetAtEachTest);
+    return true;
+}();
+
 }  // namespace
 
 void SetLocks(Locks newLocks) { locks = newLocks; }
@@ -48,6 +66,20 @@ void KillAtCall(int call) {
 }
 
 int CallsMade() { return made; }
+
+void DelayLooksAt(std::string_view namePart, std::chrono::milliseconds delay) {
+    const std::size_t length = std::min(namePart.size(), sizeof delayedName - 1);
+    std::memcpy(delayedName, namePart.data(), length);
+    delayedName[length] = '\0';
+    lookDelayMilliseconds = static_cast<int>(delay.count());
+}
+
+void Reset() {
+    SetLocks(Locks::Local);
+    SetNewNames(NewNames::Local);
+    KillAtCall(0);
+    DelayLooksAt("", std::chrono::milliseconds(0));
+}
 
 }  // namespace vantoro::SystemCallFaults
 
@@ -90,6 +122,17 @@ int link(const char* from, const char* to) {
     Count();
     if (newNames == NewNames::Neither) return errno = EPERM, -1;
     return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
+int lstat(const char* path, struct stat* status) {
+    const int looked = static_cast<int>(syscall(SYS_newfstatat, AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW));
+    const int delay = lookDelayMilliseconds;
+    if (delay > 0 && std::strstr(path, delayedName)) {
+        const int cause = errno;
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        errno = cause;
+    }
+    return looked;
 }
 
 int close(int file) {

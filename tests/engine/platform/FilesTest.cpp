@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -22,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using SystemCallFaults::Locks;
+using SystemCallFaults::NewNames;
 using testing::HasSubstr;
 
 std::string NameOf(Locks locks) {
@@ -277,7 +282,6 @@ TEST_F(FilesTest, AFailedWriteNamesThePathThatItWasGiven) {
 // However the file system gives a new name: a rename that keeps a taken one, a link, or where it offers
 // neither, a rename made with the folder locked once the name is seen free. That last is said once.
 TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHasWhateverTheFileSystemOffers) {
-    using SystemCallFaults::NewNames;
     const auto& warnings = Warnings();
     for (const NewNames names : {NewNames::Local, NewNames::LinksOnly, NewNames::Neither}) {
         SCOPED_TRACE(static_cast<int>(names));
@@ -297,7 +301,74 @@ TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHasWhateverTheFileSystemOffers
         EXPECT_EQ(warnings.size(), names == NewNames::Neither ? 1u : 0u);
     }
     EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(folder.Path() + " offers neither")));
-    SystemCallFaults::SetNewNames(NewNames::Local);
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("under the folder's lock")));
+}
+
+// Programs that save at once, each trying the same names in turn, on a shared folder slow enough for the
+// others to act between a look at a name and what follows it: each takes a name of its own, whatever the file
+// system offers, and none replaces another's file. Where it can neither keep a taken name, nor link, nor
+// lock, the log says how the names are taken instead.
+TEST_F(FilesTest, NewFilesSavedAtOnceNeverReplaceEachOtherWhateverTheFileSystemOffers) {
+    constexpr int kWriters = 8;
+    const auto picture = [&](int copy) { return In(fmt::format("picture_{}.png", copy)); };
+    const auto& warnings = Warnings();
+    struct Case {
+        NewNames names;
+        Locks locks;
+    };
+    for (const auto& [names, locks] : {Case{NewNames::Local, Locks::Local},
+                                       {NewNames::Neither, Locks::Local},
+                                       {NewNames::Neither, Locks::RecordLocks},
+                                       {NewNames::Neither, Locks::None}}) {
+        SCOPED_TRACE(fmt::format("names {}, {}", static_cast<int>(names), NameOf(locks)));
+        SystemCallFaults::SetNewNames(names);
+        SystemCallFaults::SetLocks(locks);
+        SystemCallFaults::DelayLooksAt("picture_", std::chrono::milliseconds(10));
+        // Each writer waits, its bytes written, until all are ready, and then all save at once.
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        std::vector<std::unique_ptr<ChildProcess>> writers;
+        for (int writer = 0; writer < kWriters; ++writer)
+            writers.push_back(std::make_unique<ChildProcess>([&, writer] {
+                close(start[1]);
+                Files::AtomicWriter file(Files::AtomicWriter::NewFile{In("picture.png"), picture(1)});
+                file.Write(std::to_string(writer));
+                char ready = 0;
+                if (read(start[0], &ready, 1) != 0) return 2;
+                for (int copy = 1; copy <= kWriters; ++copy)
+                    if (file.CommitAsNew(picture(copy))) return 0;
+                return 1;
+            }));
+        close(start[0]);
+        close(start[1]);
+        for (auto& writer : writers) EXPECT_EQ(writer->Wait(), 0);
+
+        std::set<std::string> held;
+        for (int copy = 1; copy <= kWriters; ++copy)
+            if (fs::exists(picture(copy))) held.insert(Get(fs::path(picture(copy)).filename()));
+        EXPECT_EQ(held.size(), kWriters) << "each writer's bytes, in a file of their own";
+        fs::remove(In(std::string(Files::FolderLock::kFolderLockName)));
+        EXPECT_EQ(Names().size(), kWriters);
+        for (const std::string& name : Names()) fs::remove(In(name));
+    }
+    // Where neither a name nor a lock is to be had, as in the last row.
+    Files::AtomicWriter writer(Files::AtomicWriter::NewFile{In("picture.png"), picture(1)});
+    writer.Write("here");
+    EXPECT_TRUE(writer.CommitAsNew(picture(1)));
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr(folder.Path() + " cannot be locked"),
+                                               testing::AllOf(HasSubstr(folder.Path() + " offers neither"),
+                                                              HasSubstr("nor locks, so a new file first"))));
+}
+
+// A save that waits too long for another program to let go of the folder names the file it was for.
+TEST_F(FilesTest, ANewFileThatAnotherProgramKeepsWaitingFailsNamingIt) {
+    SystemCallFaults::SetNewNames(NewNames::Neither);
+    const Files::FolderLock otherProgram(folder.Path());
+    Files::AtomicWriter writer(Files::AtomicWriter::NewFile{In("picture.png"), In("picture_1.png")});
+    writer.Write("bytes");
+    EXPECT_THAT([&] { writer.CommitAsNew(In("picture_1.png")); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                    "Cannot write " + In("picture_1.png") + ": another program keeps its folder busy")));
 }
 
 TEST_F(FilesTest, AppendingMakesTheFileAndGivesItsLength) {
