@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/PngChunk.h"
@@ -41,7 +42,8 @@ std::string WholePalette(std::string_view chunk, int bitDepth) {
 struct PngContents {
     std::uint64_t width = 0, height = 0;
     int bitDepth = 0, colourType = 0, interlace = 0;
-    std::size_t paletteColours = 0;  // Of the last palette read.
+    std::size_t paletteColours = 0;
+    bool hasPalette = false, hasTransparency = false;
     std::string compressed;
     std::vector<std::string_view> chunksRead;
 
@@ -91,6 +93,9 @@ void ReadHeader(std::string_view data, PngContents& png, const std::string& sour
 /// refuse in a palette of a paletted image is refused here.
 void ReadPalette(std::string_view data, PngContents& png, const std::string& source) {
     constexpr std::size_t kMostColours = 256;
+    // As PNG has it. Each is given to the decoder filled out, so a file of many would take far more time and
+    // memory than its size.
+    if (std::exchange(png.hasPalette, true)) Unreadable(source, "it has more than one palette");
     png.paletteColours = data.size() / 3;
     if (png.colourType == 3 && (data.size() % 3 != 0 || data.empty() || png.paletteColours > kMostColours))
         Unreadable(source, "its palette is damaged");
@@ -120,6 +125,8 @@ PngContents ReadChunks(std::string_view bytes, const std::string& source) {
         if (known || type == "tRNS") png.chunksRead.push_back(chunk);
         if (type == "IHDR") ReadHeader(data, png, source);
         if (type == "PLTE") ReadPalette(data, png, source);
+        if (type == "tRNS" && std::exchange(png.hasTransparency, true))
+            Unreadable(source, "it has more than one transparency");
         if (type == "tRNS" && png.colourType == 3 && data.size() > png.paletteColours)
             Unreadable(source, "it has more transparent colours than colours");
         if (type == "IDAT") png.compressed.append(data);

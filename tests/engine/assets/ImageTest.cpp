@@ -52,10 +52,14 @@ TEST(Png, DecodesNoMoreImageDataThanItsHeaderHoldsRoomFor) {
 
 TEST(Png, RefusesDataThatInflatesPastItsHeaderWithoutTakingMemoryForIt) {
     const Header header{.width = 320, .height = 180};
-    // 1.6 MB inflating to 258 MB; and 1 MB of data that inflates to 1.6 kB as the zlib stream the header
-    // calls for, but to 155 MB as the bare deflate that a chunk before it asks for.
+    // 1.6 MB inflating to 258 MB; 1 MB of data that inflates to 1.6 kB as the zlib stream the header calls
+    // for, but to 155 MB as the bare deflate that a chunk before it asks for; and 1 MB of one-colour
+    // palettes, which the decoder would be given each filled out to 256 colours.
+    std::string palettes;
+    while (palettes.size() < 1'000'000) palettes += Chunk("PLTE", std::string(3, '\x40'));
     for (const std::string& cover :
-         {Png(header, Zeros(1'000'000)), Png(header, TwoReadings(600'000), Chunk("CgBI", ""))}) {
+         {Png(header, Zeros(1'000'000)), Png(header, TwoReadings(600'000), Chunk("CgBI", "")),
+          Png({.width = 320, .height = 180, .colourType = 3}, Stored(Raw(180 * 321)), palettes)}) {
         EXPECT_THROW(Image::FromPng(cover, "cover.png", 320, 180), FatalError) << cover.size();
         EXPECT_LT(PeakRiseInChild([&] { Image::FromPng(cover, "cover.png", 320, 180); }), 8) << cover.size();
     }
@@ -133,13 +137,16 @@ TEST(Png, ShowsAnIndexPastItsPaletteAsOpaqueBlack) {
     }
 }
 
-TEST(Png, RefusesAMissingOrDamagedPaletteOrOneShorterThanItsTransparency) {
+TEST(Png, RefusesAMissingDamagedOrSecondPaletteOrOneShorterThanItsTransparency) {
     const Header header{.width = 4, .height = 1, .colourType = 3};
     const std::string sixteen(16 * 3, '\x40');
     for (const std::string& chunks : {std::string(), Chunk("PLTE", ""), Chunk("PLTE", sixteen + "\x40\x40"),
                                       Chunk("PLTE", std::string(257 * 3, '\0')),
                                       Chunk("PLTE", sixteen) + Chunk("tRNS", std::string(17, '\x80')),
-                                      Chunk("tRNS", "\x80") + Chunk("PLTE", sixteen)})
+                                      Chunk("tRNS", "\x80") + Chunk("PLTE", sixteen),
+                                      // PNG allows one of each.
+                                      Chunk("PLTE", sixteen) + Chunk("PLTE", sixteen),
+                                      Chunk("PLTE", sixteen) + Chunk("tRNS", "\x80") + Chunk("tRNS", "\x80")})
         EXPECT_THAT(
             [&] { Image::FromPng(Paletted(header, chunks, [](int x, int) { return x; }), "cover.png"); },
             testing::ThrowsMessage<FatalError>(testing::HasSubstr("cover.png: not a readable")))
