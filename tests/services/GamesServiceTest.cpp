@@ -240,11 +240,16 @@ TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileThatCannotBeReadKeepsEveryAchie
     }
 }
 
-// Each file is one that the game reads, though it did not write it; one more unlock and the next launch must
-// still read it all.
+// Each file is one that the game reads, though it did not write it, and holds what another build of the game
+// keeps beside this one's. One more unlock and the next launch must still read it all: what the other build
+// keeps stays, but where it leaves no room for the unlock, and then only the longest of it goes.
 TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileOfWhatTheGameDoesNotHaveKeepsItReadable) {
-    const auto nearlyFull = [&](PlayerProfile::Figures PlayerProfile::*padded) {
-        PlayerProfile player{.staysSignedIn = true, .achievements = {{"zen", 100}}};
+    using Figures = PlayerProfile::Figures;
+    const Figures others{{"achievement_old_jump", 100}, {"renamed", 40}};
+    const Figures otherScores{{"fastest", 1234}};
+    const auto nearlyFull = [&](Figures PlayerProfile::*padded) {
+        PlayerProfile player{.staysSignedIn = true, .achievements = others, .scores = otherScores};
+        player.achievements["zen"] = 100;
         (player.*padded)[""] = 1;
         player.Write(profilePath);
         const std::size_t rest = fs::file_size(profilePath);
@@ -253,12 +258,18 @@ TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileOfWhatTheGameDoesNotHaveKeepsIt
         player.Write(profilePath);
         return Files::Read(profilePath);
     };
+    const std::string otherBuilds = R"(<player staysSignedIn="true"><achievement id="zen">100</achievement>)"
+                                    R"(<achievement id="achievement_old_jump">100</achievement>)"
+                                    R"(<achievement id="renamed">40</achievement>)"
+                                    R"(<score id="fastest">1234</score></player>)";
     const std::pair<const char*, std::string> files[] = {
+        {"another build's achievements and scores", otherBuilds},
         {"an unknown achievement that nearly fills it", nearlyFull(&PlayerProfile::achievements)},
         {"an unknown leaderboard that nearly fills it", nearlyFull(&PlayerProfile::scores)},
         {"zen listed twice, unlocked first",
          R"(<player staysSignedIn="true"><achievement id="zen">100</achievement>)"
-         R"(<achievement id="zen">5</achievement></player>)"},
+         R"(<achievement id="zen">5</achievement><achievement id="achievement_old_jump">100</achievement>)"
+         R"(<achievement id="renamed">40</achievement><score id="fastest">1234</score></player>)"},
     };
     for (const auto& [name, file] : files) {
         SCOPED_TRACE(name);
@@ -268,8 +279,11 @@ TEST_F(GamesServiceTest, AnUnlockOverAPlayersFileOfWhatTheGameDoesNotHaveKeepsIt
         EXPECT_TRUE(written);
         if (!written) continue;
         EXPECT_THAT(written->achievements,
-                    ElementsAre(Pair("beginnerCollector", 100), Pair("trip", 100), Pair("zen", 100)));
-        EXPECT_THAT(written->scores, testing::IsEmpty());
+                    ElementsAre(Pair("achievement_old_jump", 100), Pair("beginnerCollector", 100),
+                                Pair("renamed", 40), Pair("trip", 100), Pair("zen", 100)));
+        EXPECT_EQ(written->scores, otherScores);
+        Menus::Click(Screens().SettingsButton);
+        EXPECT_THAT(Unlocked(), ElementsAre("zen", "trip", "beginnerCollector")) << "the game's own alone";
     }
 }
 

@@ -28,7 +28,7 @@ bool LocalGamesService::Installed() const { return Platform::IsPhone(); }
 
 void LocalGamesService::Activate(Configuration newConfiguration) {
     configuration = newConfiguration;
-    profile = ReadProfile().value_or(PlayerProfile{});
+    profile = PlayerProfile::Read(profilePath).value_or(PlayerProfile{});
     if (configuration.debugLog)
         Log::Info("The games service is local, and keeps its player in {}", profilePath);
 }
@@ -48,7 +48,9 @@ void LocalGamesService::SignOut() {
 
 void LocalGamesService::ShowLeaderboards(const std::string& id) {
     PlayerProfile::Figures shown = profile.scores;
-    std::erase_if(shown, [&](const auto& score) { return !id.empty() && score.first != id; });
+    std::erase_if(shown, [&](const auto& score) {
+        return !catalogue.leaderboards.contains(score.first) || (!id.empty() && score.first != id);
+    });
     screens.leaderboards(shown);
 }
 
@@ -107,14 +109,6 @@ void LocalGamesService::Later(std::function<void()> call) {
     });
 }
 
-// What the file holds of the game's own: anything else in it was never the game's to keep, and could make the
-// file too long to write back.
-std::optional<PlayerProfile> LocalGamesService::ReadProfile() const {
-    std::optional<PlayerProfile> read = PlayerProfile::Read(profilePath);
-    if (read) read->KeepOnly(catalogue);
-    return read;
-}
-
 // Made to the file as it is now, with the folder locked, so that what another copy of the game has written
 // meanwhile stays; and to what this copy holds, so that a file lost or damaged meanwhile takes nothing with
 // it. Every change only raises a figure or sets the sign-in, so it means the same on either. The sign-in is
@@ -124,10 +118,12 @@ bool LocalGamesService::ChangeProfile(const ProfileChange& change) {
         const std::string folder = std::filesystem::path(profilePath).parent_path();
         std::filesystem::create_directories(folder);
         const Files::FolderLock lock(folder);
-        const std::optional<PlayerProfile> current = ReadProfile();
+        const std::optional<PlayerProfile> current = PlayerProfile::Read(profilePath);
         PlayerProfile changed = current.value_or(profile);
         changed.RaiseFigures(profile);
         change(changed);
+        // What other builds of the game keep in the file stays, unless the change leaves no room for it.
+        changed.MakeRoomKeeping(catalogue);
         if (!current || changed != *current) changed.Write(profilePath);
         profile = std::move(changed);
         return true;

@@ -29,8 +29,8 @@ public:
         std::function<void(PickerContent)> picker;
     };
 
-    /// The text of `folder` ends in a separator. The service keeps figures only of what `catalogue` has, and
-    /// a report of anything else fails.
+    /// The text of `folder` ends in a separator. The service reports and shows only what `catalogue` has, and
+    /// a report of anything else fails; what else the player's file holds, another build's, it keeps.
     LocalGamesService(const std::string& folder, PlayerProfile::Catalogue catalogue, Screens screens);
 
     bool Installed() const override;
@@ -55,7 +55,6 @@ private:
     using ProfileChange = std::function<void(PlayerProfile&)>;
 
     void Later(std::function<void()> call);
-    std::optional<PlayerProfile> ReadProfile() const;
     /// Keeps the change only if it could be written.
     bool ChangeProfile(const ProfileChange& change);
     void Report(bool known, ProfileChange change, Completion done);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
+#include <vector>
 
 #include "core/text/XMLParser.h"
 #include "engine/platform/Files.h"
@@ -26,8 +27,26 @@ void WriteFigures(pugi::xml_node player, const char* name, const PlayerProfile::
     }
 }
 
-void DropAllBut(PlayerProfile::Figures& figures, const std::set<std::string>& ids) {
-    std::erase_if(figures, [&](const auto& figure) { return !ids.contains(figure.first); });
+/// What one figure adds to the file's text.
+std::size_t WrittenLength(const char* name, const std::string& id, std::int64_t figure) {
+    pugi::xml_document scratch;
+    WriteFigures(scratch, name, {{id, figure}});
+    std::ostringstream text;
+    scratch.first_child().print(text, "\t", pugi::format_default, pugi::encoding_auto, 1);
+    return text.view().size();
+}
+
+/// A figure that another build of the game keeps, with what dropping it saves.
+struct Unknown {
+    PlayerProfile::Figures* figures;
+    std::string id;
+    std::size_t length;
+};
+
+void AddUnknown(std::vector<Unknown>& unknown, PlayerProfile::Figures& figures, const char* name,
+                const std::set<std::string>& known) {
+    for (const auto& [id, figure] : figures)
+        if (!known.contains(id)) unknown.push_back({&figures, id, WrittenLength(name, id, figure)});
 }
 
 void RaiseEach(PlayerProfile::Figures& figures, const PlayerProfile::Figures& others) {
@@ -48,20 +67,24 @@ std::optional<PlayerProfile> PlayerProfile::Read(const std::string& path) {
     }
 }
 
-void PlayerProfile::Write(const std::string& path) const {
+std::string PlayerProfile::Text() const {
     pugi::xml_document document;
     pugi::xml_node player = document.append_child("player");
     player.append_attribute("staysSignedIn") = staysSignedIn;
     WriteFigures(player, "achievement", achievements);
     WriteFigures(player, "score", scores);
-
     std::ostringstream text;
     document.save(text);
+    return std::move(text).str();
+}
+
+void PlayerProfile::Write(const std::string& path) const {
+    const std::string text = Text();
     // Else the next launch would find neither the sign-in nor any achievement in it.
-    if (text.view().size() > kMostFileBytes)
+    if (text.size() > kMostFileBytes)
         throw std::runtime_error("Cannot write " + path + ": it would be too large to be read");
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    Files::WriteAtomically(path, text.str());
+    Files::WriteAtomically(path, text);
 }
 
 void PlayerProfile::Raise(Figures& figures, const std::string& id, std::int64_t figure) {
@@ -69,9 +92,20 @@ void PlayerProfile::Raise(Figures& figures, const std::string& id, std::int64_t 
     kept = std::max(kept, figure);
 }
 
-void PlayerProfile::KeepOnly(const Catalogue& catalogue) {
-    DropAllBut(achievements, catalogue.achievements);
-    DropAllBut(scores, catalogue.leaderboards);
+void PlayerProfile::MakeRoomKeeping(const Catalogue& known) {
+    // Each round drops as many as the lengths say it takes; another follows should they fall short.
+    for (std::size_t length = Text().size(); length > kMostFileBytes; length = Text().size()) {
+        std::vector<Unknown> unknown;
+        AddUnknown(unknown, achievements, "achievement", known.achievements);
+        AddUnknown(unknown, scores, "score", known.leaderboards);
+        if (unknown.empty()) return;
+        std::ranges::stable_sort(unknown, std::ranges::greater(), &Unknown::length);
+        for (const Unknown& figure : unknown) {
+            if (length <= kMostFileBytes) break;
+            figure.figures->erase(figure.id);
+            length -= std::min(length, figure.length);
+        }
+    }
 }
 
 void PlayerProfile::RaiseFigures(const PlayerProfile& other) {

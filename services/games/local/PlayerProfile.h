@@ -17,8 +17,8 @@ struct PlayerProfile {
         std::set<std::string> achievements, leaderboards;
     };
     static constexpr int kUnlocked = 100;
-    /// Kept to a catalogue, a file holds the game's ten achievements and no scores, well under a kilobyte. A
-    /// longer file is damaged.
+    /// The game's own ten achievements take well under a kilobyte; the rest is room for what other builds of
+    /// the game keep in the same file. A longer file is damaged.
     static constexpr std::size_t kMostFileBytes = 64 << 10;
 
     bool staysSignedIn = false;
@@ -30,8 +30,9 @@ struct PlayerProfile {
     static std::optional<PlayerProfile> Read(const std::string& path);
     /// Throws when it cannot, or when the file would be longer than Read takes.
     void Write(const std::string& path) const;
-    /// Drops the figures of what the catalogue does not have.
-    void KeepOnly(const Catalogue& catalogue);
+    /// Where the file would be longer than Read takes, drops figures of what `known` does not have, the
+    /// longest first, until it is not: as few as that takes, and none of what `known` has.
+    void MakeRoomKeeping(const Catalogue& known);
     /// Takes each figure at the higher of the two, as every change only raises one. The sign-in stays this
     /// one's.
     void RaiseFigures(const PlayerProfile& other);
@@ -39,6 +40,9 @@ struct PlayerProfile {
     static void Raise(Figures& figures, const std::string& id, std::int64_t figure);
 
     bool operator==(const PlayerProfile&) const = default;
+
+private:
+    std::string Text() const;
 };
 
 }  // namespace vantoro
