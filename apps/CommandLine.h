@@ -26,7 +26,13 @@ inline void AddSizeOption(CLI::App& app, EngineOptions& options) {
 template <class Program>
 int Run(CLI::App& app, int argc, char** argv, Program program) {
     try {
-        app.parse(argc, argv);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::RequiredError&) {
+            // What was not understood says more than what was then found missing.
+            if (!app.remaining().empty()) throw CLI::ExtrasError(app.remaining());
+            throw;
+        }
         program();
         return 0;
     } catch (const CLI::Success& helpOrVersion) {

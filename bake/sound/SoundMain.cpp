@@ -1,6 +1,6 @@
-#include <cstdio>
-#include <stdexcept>
+#include <string>
 
+#include "apps/CommandLine.h"
 #include "bake/sound/Loops.h"
 #include "bake/sound/OggWriter.h"
 #include "bake/sound/score/ScoreReader.h"
@@ -15,17 +15,17 @@ constexpr float kLoopQuality = 1;  // Coding noise would be heard where the ends
 
 void Bake(const std::string& kind, const std::string& source, const std::string& output) {
     if (kind == "score") return WriteOgg(output, MixDown(ReadScore(source)), kScoreQuality);
-    if (kind == "loop") return WriteOgg(output, MakeLoop(source), kLoopQuality);
-    throw std::runtime_error("unknown kind of sound: " + kind);
+    return WriteOgg(output, MakeLoop(source), kLoopQuality);
 }
 
 }  // namespace
 
-int main(int count, char** arguments) try {
-    if (count != 4) throw std::runtime_error("usage: vantoro-bake-sound (score FILE | loop NAME) OUTPUT.ogg");
-    Bake(arguments[1], arguments[2], arguments[3]);
-    return 0;
-} catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
+int main(int argc, char** argv) {
+    CLI::App app("Bakes a score, or one of the synthesiser's own loops, into an Ogg file. The build runs it.",
+                 "vantoro-bake-sound");
+    std::string kind, source, output;
+    app.add_option("KIND", kind, "score, or loop")->required()->check(CLI::IsMember({"score", "loop"}));
+    app.add_option("SOURCE", source, "A score's file, or the name of a loop such as engine-1")->required();
+    app.add_option("OUTPUT", output, "The Ogg file to write")->required();
+    return vantoro::CommandLine::Run(app, argc, argv, [&] { Bake(kind, source, output); });
 }
