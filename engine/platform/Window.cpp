@@ -54,6 +54,54 @@ DesktopArea UsableArea(int display) {
     return {usable.x, usable.y, usable.w, usable.h};
 }
 
+/// The desktop as SDL has it.
+class SdlDesktop : public WindowSystem {
+public:
+    explicit SdlDesktop(SDL_Window* window) : window(window) {}
+
+    State Flags() const override {
+        const Uint32 flags = SDL_GetWindowFlags(window);
+        return {.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0,
+                .fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0,
+                .minimised = (flags & SDL_WINDOW_MINIMIZED) != 0,
+                .focused = (flags & SDL_WINDOW_INPUT_FOCUS) != 0};
+    }
+    DesktopArea Place() const override {
+        DesktopArea place;
+        SDL_GetWindowPosition(window, &place.x, &place.y);
+        SDL_GetWindowSize(window, &place.width, &place.height);
+        return place;
+    }
+    PixelSize DrawableSize() const override {
+        PixelSize size;
+        SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+        return size;
+    }
+    WindowBorders Borders() const override {
+        WindowBorders borders;
+        SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
+        return borders;
+    }
+    DesktopArea Usable() const override { return UsableArea(SDL_GetWindowDisplayIndex(window)); }
+    DesktopArea Screen() const override {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return {};
+        return {screen.x, screen.y, screen.w, screen.h};
+    }
+    double Seconds() const override { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
+    void SetSize(PixelSize size) override { SDL_SetWindowSize(window, size.width, size.height); }
+    void SetPosition(int x, int y) override { SDL_SetWindowPosition(window, x, y); }
+    void Restore() override { SDL_RestoreWindow(window); }
+    void Maximise() override { SDL_MaximizeWindow(window); }
+    bool SetFullScreen(bool on) override {
+        return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+    }
+
+private:
+    SDL_Window* window;
+};
+
 bool Inside(DesktopArea inner, DesktopArea outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
@@ -113,6 +161,21 @@ Window::Window(const EngineOptions& options)
     current = this;
 }
 
+Window::Window(const EngineOptions& options, std::unique_ptr<WindowSystem> given)
+    : fullScreen(options.fullScreen),
+      video(Video::Window),
+      title(options.product),
+      least(AtLeastOnePixel({options.leastWidth, options.leastHeight})),
+      windowed(AtLeast({options.width, options.height}, least)),
+      library(Video::None),
+      native(nullptr, SDL_DestroyWindow),
+      context(nullptr, SDL_GL_DeleteContext),
+      desktop(std::move(given)) {
+    Settle(Placing::Centred);
+    ReadSize();
+    current = this;
+}
+
 Window::~Window() { current = nullptr; }
 
 Window& Window::Current() {
@@ -122,8 +185,8 @@ Window& Window::Current() {
 
 void Window::Open(PixelSize size) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // Its borders are not known until a window manager has framed it: AfterEvents fits it again then. A
-    // window manager puts the corner of the window's borders where it asks to be.
+    // Its borders are not known until a window manager has framed it, and it settles on them then. A window
+    // manager puts the corner of the window's borders where it asks to be.
     if (OnDesktop()) size = AtLeast(FitInside(size, UsableArea(0), {}), least);
     DesktopArea place = vantoro::PlaceCentred(UsableArea(0), size, {});
     // So it covers the display from its first frame, and nothing changes while the game loads. Where no
@@ -142,6 +205,8 @@ void Window::Open(PixelSize size) {
     SDL_GL_SetSwapInterval(verticalSync);
     SDL_SetWindowMinimumSize(opened.get(), least.width, least.height);
     native = std::move(opened);
+    desktop = std::make_unique<SdlDesktop>(native.get());
+    if (OnDesktop() && !fullScreen) Settle(Placing::Centred);
     ReadSize();
 }
 
@@ -150,28 +215,43 @@ std::uint32_t Window::Id() const { return native ? SDL_GetWindowID(native.get())
 void Window::OnEvent(const SDL_Event& event) {
     if (!OnDesktop() || event.type != SDL_WINDOWEVENT || event.window.windowID != Id()) return;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return ReadSize();
-        case SDL_WINDOWEVENT_FOCUS_GAINED: {
-            const bool applied = SDL_GetWindowFlags(native.get()) & SDL_WINDOW_FULLSCREEN;
-            if (applied != fullScreen) ApplyFullScreen();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Reported(), ReadSize();
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return Reported();
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (desktop->Flags().fullScreen != fullScreen) ApplyFullScreen();
             return;
-        }
         default: return;
     }
-}
-
-void Window::AfterEvents() {
-    if (!OnDesktop()) return;
-    KeepToAllowedTurns();
-    if (Borders() == seenBorders) return;
-    seenBorders = Borders();
-    KeepOnScreen();
 }
 
 void Window::Present() {
     SDL_GL_SwapWindow(native.get());
     // With nothing to show them on, the driver would let the work of many frames pile up in memory.
     if (ShowsNothing()) glFinish();
+}
+void Window::Reported() { reported = true; }
+
+void Window::Settle(Placing how, bool asked) {
+    placing = how;
+    settleUntil = desktop->Seconds() + kSettleSeconds;
+    askedAt = -kAskAgainSeconds;
+    if (asked) asksLeft = kMostAsks;
+}
+
+// What the window manager reports is checked every frame while the game places the window, and at every
+// change after, whatever order the changes come in.
+void Window::AfterEvents() {
+    if (!OnDesktop()) return;
+    const double now = desktop->Seconds();
+    const WindowBorders borders = desktop->Borders();
+    const bool changed = std::exchange(reported, false) | (borders != std::exchange(seenBorders, borders));
+    const bool settling = now < settleUntil;
+    if (changed && settling) settleUntil = std::max(settleUntil, now + kQuietSeconds);
+    if (changed || settling) KeepOnScreen(settling, changed);
+    // SDL need not report a size that it has been told by the game's own request.
+    ReadSize();
 }
 
 void Window::Resize(PixelSize size) {
@@ -182,20 +262,21 @@ void Window::Resize(PixelSize size) {
         case Video::Offscreen: return Open(windowed);
         case Video::Window: break;
     }
+    const WindowSystem::State state = desktop->Flags();
+    // Full screen, it comes back to this size.
+    if (state.fullScreen) return;
     // Asked of a maximised window, the size would stay a wish, and SDL would report it all the same.
-    if (Has(SDL_WINDOW_MAXIMIZED) && !Has(SDL_WINDOW_FULLSCREEN)) SDL_RestoreWindow(native.get());
-    const PixelSize fitted = Fitted(windowed);
-    SDL_SetWindowSize(native.get(), fitted.width, fitted.height);
+    if (state.maximised) desktop->Restore();
+    Settle(Placing::Inside);
+    desktop->SetSize(Fitted(windowed));
+    askedAt = desktop->Seconds();
     ReadSize();
 }
 
 void Window::Turn() {
-    const bool playersOwn =
-        OnDesktop() && !Has(SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN) && points != Fitted(windowed);
-    const PixelSize from = playersOwn ? points : windowed;
-    Resize({from.height, from.width});
+    Resize({windowed.height, windowed.width});
     // Turned where it stood, it would reach past the display's edges.
-    if (OnDesktop() && !fullScreen) PlaceCentred();
+    if (OnDesktop() && !fullScreen) Settle(Placing::Centred);
 }
 
 void Window::AllowTurns(std::array<bool, 4> allowed) {
@@ -204,106 +285,105 @@ void Window::AllowTurns(std::array<bool, 4> allowed) {
     turnsAllowed = allowed;
     if (Allowed(turn)) return;
     const auto way = static_cast<ScreenTurn>(first - allowed.begin());
-    if (IsPortrait(way) != IsPortrait(turn)) Turn();
+    // What SDL shows now may be a step on the way to the shape asked for, which is the one to turn from.
+    if (Held(windowed) != windowed)
+        Turn();
+    else if (OnDesktop() && !fullScreen)
+        Settle(Placing::Centred);
     turn = way;
 }
 
 /// The window manager gives a maximised window the shape of the screen, and so would turn a phone that the
 /// player holds one way only: it gets its own shape back, as large as fits, and stays as the player holds it.
 void Window::KeepToAllowedTurns() {
-    if (!Has(SDL_WINDOW_MAXIMIZED) || Has(SDL_WINDOW_FULLSCREEN) || Allowed(turn)) return;
+    if (Allowed(turn)) return;
     const auto held = static_cast<ScreenTurn>(std::ranges::find(turnsAllowed, true) - turnsAllowed.begin());
-    const bool upright = windowed.height > windowed.width;
-    Resize(upright == IsPortrait(held) ? windowed : PixelSize{windowed.height, windowed.width});
-    PlaceCentred();
+    Resize(Held(windowed));
+    Settle(Placing::Centred);
     turn = held;
 }
 
 void Window::SetFullScreen(bool on) {
     if (std::exchange(fullScreen, on) == on || !OnDesktop()) return;
-    if (SDL_GetWindowFlags(native.get()) & SDL_WINDOW_INPUT_FOCUS) ApplyFullScreen();
+    if (desktop->Flags().focused) ApplyFullScreen();
 }
 
 void Window::ApplyFullScreen() {
-    SDL_Window* window = native.get();
+    // A maximised window's size is the window manager's, not one to return to.
+    if (fullScreen) maximisedBeforeFullScreen = desktop->Flags().maximised;
     // Where no window manager runs, nobody else would stretch the window over the screen.
-    if (fullScreen) {
-        // A maximised window's size is the window manager's, not one to return to.
-        maximisedBeforeFullScreen = Has(SDL_WINDOW_MAXIMIZED);
-        if (!maximisedBeforeFullScreen) windowed = points;
+    if (const DesktopArea screen = desktop->Screen(); fullScreen && screen.width > 0) {
+        desktop->SetPosition(screen.x, screen.y);
+        desktop->SetSize({screen.width, screen.height});
     }
-    if (SDL_Rect screen;
-        fullScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
-        SDL_SetWindowPosition(window, screen.x, screen.y);
-        SDL_SetWindowSize(window, screen.w, screen.h);
-    }
-    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (!desktop->SetFullScreen(fullScreen))
         Log::Warning("Could not change to or from full screen: {}", SDL_GetError());
+    if (fullScreen) settleUntil = -1;
     if (!fullScreen) LeaveFullScreen();
     ReadSize();
 }
 
-/// Its borders come back a moment later, and AfterEvents fits it to them.
+/// Its borders come back a moment later, and it settles on them then.
 void Window::LeaveFullScreen() {
-    SDL_Window* window = native.get();
-    const PixelSize fitted = Fitted(windowed);
-    SDL_SetWindowSize(window, fitted.width, fitted.height);
-    PlaceCentred();
-    if (std::exchange(maximisedBeforeFullScreen, false)) SDL_MaximizeWindow(window);
+    desktop->SetSize(Fitted(Held(windowed)));
+    Settle(Placing::Centred);
+    if (std::exchange(maximisedBeforeFullScreen, false)) desktop->Maximise();
 }
 
-void Window::PlaceCentred() {
-    SDL_Window* window = native.get();
-    WindowBorders borders;
-    SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right);
-    PixelSize size;
-    SDL_GetWindowSize(window, &size.width, &size.height);
-    const DesktopArea place =
-        vantoro::PlaceCentred(UsableArea(SDL_GetWindowDisplayIndex(window)), size, borders);
-    SDL_SetWindowPosition(window, place.x, place.y);
-}
-
-/// Only what the window manager leaves to the window: a maximised or full-screen window is its to size.
-void Window::KeepOnScreen() {
-    if (Has(SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
-    SDL_Window* window = native.get();
-    PixelSize size;
-    SDL_GetWindowSize(window, &size.width, &size.height);
-    const PixelSize fitted = Fitted(size);
-    if (fitted != size) {
-        SDL_SetWindowSize(window, fitted.width, fitted.height);
-        ReadSize();
+/// While the game places the window, it holds it to the size asked for, in the shape held, placed from that
+/// size rather than from any that SDL reports on the way. Once it has settled the window is the player's:
+/// a size that the player gives it is theirs, and so is where they move it, even partly off the screen; only
+/// a shape that the phone is not held in, or a size too large for the screen, is the game's to mend.
+void Window::KeepOnScreen(bool settling, bool changed) {
+    const WindowSystem::State state = desktop->Flags();
+    if (state.fullScreen || state.minimised) return;
+    if (state.maximised) return KeepToAllowedTurns();
+    const DesktopArea place = desktop->Place();
+    const PixelSize size{place.width, place.height};
+    if (!settling) {
+        if (Held(size) == size && Fitted(size) == size) {
+            windowed = size;
+            return;
+        }
+        Settle(Placing::Centred, false);
     }
-    const WindowBorders borders = Borders();
-    DesktopArea outer{0, 0, fitted.width + borders.left + borders.right,
-                      fitted.height + borders.top + borders.bottom};
-    SDL_GetWindowPosition(window, &outer.x, &outer.y);
-    outer.x -= borders.left;
-    outer.y -= borders.top;
-    if (fitted != size || !Inside(outer, UsableArea(SDL_GetWindowDisplayIndex(window)))) PlaceCentred();
+    const double now = desktop->Seconds();
+    // Asked once for each change that it sees, and again now and then, should a request be lost.
+    if (!changed && now - askedAt < kAskAgainSeconds) return;
+    const PixelSize target = Fitted(Held(windowed));
+    const WindowBorders borders = desktop->Borders();
+    const DesktopArea usable = desktop->Usable();
+    const DesktopArea centred = vantoro::PlaceCentred(usable, target, borders);
+    const DesktopArea outer{place.x - borders.left, place.y - borders.top,
+                            target.width + borders.left + borders.right,
+                            target.height + borders.top + borders.bottom};
+    const bool placed = placing == Placing::Centred ? place.x == centred.x && place.y == centred.y
+                                                    : usable.width <= 0 || Inside(outer, usable);
+    // A window manager that holds the window to a size of its own is left to it in the end.
+    if ((size == target && placed) || asksLeft <= 0) return;
+    --asksLeft;
+    if (size != target) desktop->SetSize(target);
+    if (!placed) desktop->SetPosition(centred.x, centred.y);
+    askedAt = now;
+}
+
+PixelSize Window::Held(PixelSize size) const {
+    const bool upright = size.height > size.width;
+    const bool portrait = Allowed(ScreenTurn::Portrait) || Allowed(ScreenTurn::PortraitUpsideDown);
+    const bool landscape = Allowed(ScreenTurn::LandscapeLeft) || Allowed(ScreenTurn::LandscapeRight);
+    return (upright ? portrait : landscape) ? size : PixelSize{size.height, size.width};
 }
 
 PixelSize Window::Fitted(PixelSize size) const {
-    if (!OnDesktop()) return size;
-    const int display = native ? SDL_GetWindowDisplayIndex(native.get()) : 0;
+    if (!OnDesktop() || !desktop) return size;
     // The least size wins: below it, the program cannot be used at all.
-    return AtLeast(FitInside(size, UsableArea(display), Borders()), least);
+    return AtLeast(FitInside(size, desktop->Usable(), desktop->Borders()), least);
 }
-
-WindowBorders Window::Borders() const {
-    WindowBorders borders;
-    if (native)
-        SDL_GetWindowBordersSize(native.get(), &borders.top, &borders.left, &borders.bottom, &borders.right);
-    return borders;
-}
-
-bool Window::Has(std::uint32_t flags) const { return native && (SDL_GetWindowFlags(native.get()) & flags); }
 
 void Window::ReadSize() {
-    PixelSize inPixels, inPoints;
-    SDL_GL_GetDrawableSize(native.get(), &inPixels.width, &inPixels.height);
-    SDL_GetWindowSize(native.get(), &inPoints.width, &inPoints.height);
-    SetSize(inPixels, inPoints);
+    if (!desktop) return;
+    const DesktopArea place = desktop->Place();
+    SetSize(desktop->DrawableSize(), {place.width, place.height});
 }
 
 void Window::SetSize(PixelSize inPixels, PixelSize inPoints) {
