@@ -231,6 +231,7 @@ void Window::Present() {
     // With nothing to show them on, the driver would let the work of many frames pile up in memory.
     if (ShowsNothing()) glFinish();
 }
+
 void Window::Reported() { reported = true; }
 
 void Window::Settle(Placing how, bool asked) {
@@ -296,11 +297,14 @@ void Window::AllowTurns(std::array<bool, 4> allowed) {
 /// The window manager gives a maximised window the shape of the screen, and so would turn a phone that the
 /// player holds one way only: it gets its own shape back, as large as fits, and stays as the player holds it.
 void Window::KeepToAllowedTurns() {
-    if (Allowed(turn)) return;
-    const auto held = static_cast<ScreenTurn>(std::ranges::find(turnsAllowed, true) - turnsAllowed.begin());
-    Resize(Held(windowed));
-    Settle(Placing::Centred);
-    turn = held;
+    const double now = desktop->Seconds();
+    if (Allowed(turn) || asksLeft <= 0 || now - askedAt < kAskAgainSeconds) return;
+    --asksLeft;
+    desktop->Restore();
+    desktop->SetSize(Fitted(Held(windowed)));
+    Settle(Placing::Centred, false);
+    askedAt = now;
+    turn = static_cast<ScreenTurn>(std::ranges::find(turnsAllowed, true) - turnsAllowed.begin());
 }
 
 void Window::SetFullScreen(bool on) {
@@ -337,6 +341,8 @@ void Window::LeaveFullScreen() {
 void Window::KeepOnScreen(bool settling, bool changed) {
     const WindowSystem::State state = desktop->Flags();
     if (state.fullScreen || state.minimised) return;
+    // A change that the player, or the window manager on its own, has made is answered afresh.
+    if (!settling) asksLeft = kMostAsks;
     if (state.maximised) return KeepToAllowedTurns();
     const DesktopArea place = desktop->Place();
     const PixelSize size{place.width, place.height};

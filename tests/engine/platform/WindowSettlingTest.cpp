@@ -29,11 +29,13 @@ public:
         // A window manager frames a new window where it asked to be, borders and all.
         Later([this] {
             own.x += kFramed.left, own.y += kFramed.top;
-            Later([this] { borders = kFramed; });
+            FrameLater();
         });
     }
 
-    State Flags() const override { return {.maximised = maximised, .focused = true}; }
+    State Flags() const override {
+        return {.maximised = maximised, .fullScreen = fullScreen, .focused = true};
+    }
     DesktopArea Place() const override { return own; }
     PixelSize DrawableSize() const override { return {own.width, own.height}; }
     WindowBorders Borders() const override { return borders; }
@@ -57,7 +59,7 @@ public:
         Later([this] {
             if (!std::exchange(maximised, false)) return;
             own = beforeMaximised;
-            Later([this] { borders = kFramed; });
+            FrameLater();
         });
     }
     void Maximise() override {
@@ -66,10 +68,17 @@ public:
             beforeMaximised = own;
             own = {kUsable.x, kUsable.y + kMaximisedFrame.top, kUsable.width,
                    kUsable.height - kMaximisedFrame.top};
-            Later([this] { borders = kMaximisedFrame; });
+            FrameLater();
         });
     }
-    bool SetFullScreen(bool) override { return false; }
+    bool SetFullScreen(bool on) override {
+        Later([this, on] {
+            if (std::exchange(fullScreen, on) == on) return;
+            if (on) beforeFullScreen = own, own = kUsable, borders = {};
+            if (!on) own = beforeFullScreen, FrameLater();
+        });
+        return true;
+    }
 
     /// What the player does, through the window manager, as the game runs.
     void Player(std::function<void()> change) {
@@ -106,13 +115,17 @@ public:
                 own.height + borders.top + borders.bottom};
     }
     PixelSize Size() const { return {own.width, own.height}; }
-    bool maximised = false;
+    bool maximised = false, fullScreen = false;
 
 private:
     struct Pending {
         double at;
         std::function<void()> change;
     };
+    /// SDL learns of the borders a while after they change, but as they are then.
+    void FrameLater() {
+        Later([this] { borders = fullScreen ? WindowBorders{} : maximised ? kMaximisedFrame : kFramed; });
+    }
     /// Up to half a second later, as a starved window manager would.
     void Later(std::function<void()> change) {
         pending.push_back({now + std::uniform_int_distribution(0, 30)(random) * kFrame, std::move(change)});
@@ -129,7 +142,7 @@ private:
 
     std::mt19937 random;
     double now = 0;
-    DesktopArea own, beforeMaximised;
+    DesktopArea own, beforeMaximised, beforeFullScreen;
     WindowBorders borders;
     std::vector<Pending> pending;
     int changes = 0;
@@ -202,6 +215,33 @@ TEST(WindowSettling, AnUprightPhoneTallerThanItsScreenOpensInsideIt) {
         Opened opened = Open(seed, {720, 1560});
         opened.window->AllowTurns({true, false, false, false});
         ExpectSettled(opened, FitInside({720, 1560}, kUsable, kFramed), seed);
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+// The window manager gives a maximised window the screen's shape; a phone held upright gets its own back.
+TEST(WindowSettling, APhoneHeldUprightThatThePlayerMaximisesSettlesInItsShape) {
+    const PixelSize upright = FitInside({720, 1560}, kUsable, kFramed);
+    for (unsigned seed = 0; seed < kSeeds; ++seed) {
+        Opened opened = Open(seed, {720, 1560});
+        opened.window->AllowTurns({true, false, false, false});
+        ExpectSettled(opened, upright, seed);
+        opened.desktop->Maximise();
+        ExpectSettled(opened, upright, seed);
+        EXPECT_FALSE(opened.desktop->maximised) << seed;
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(WindowSettling, AWindowBackFromFullScreenSettlesInsideItsScreen) {
+    for (unsigned seed = 0; seed < kSeeds; ++seed) {
+        Opened opened = Open(seed, {1280, 720});
+        ExpectSettled(opened, {1280, 720}, seed);
+        opened.window->SetFullScreen(true);
+        opened.desktop->Run(*opened.window, 2);
+        ASSERT_TRUE(opened.desktop->fullScreen);
+        opened.window->SetFullScreen(false);
+        ExpectSettled(opened, {1280, 720}, seed);
         if (testing::Test::HasFailure()) break;
     }
 }
