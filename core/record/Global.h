@@ -123,6 +123,9 @@ public:
     std::vector<LeaderboardRecord> leaderboardRecordList;
     /// Seconds, by a level's id and the number of an InitialDifficulty.
     std::map<std::pair<std::string, int>, float> trackBestTimeLevels;
+    /// What another build of the game saved in the record that this one does not read, as the XML of those
+    /// elements: kept, so that the next save writes it back.
+    std::string otherBuildsElements;
 
     // Vehicles.
     bool blaB = true, thuB = true, onyB = true, scoB = true, twiB = true, legB = true, cyberB = false,

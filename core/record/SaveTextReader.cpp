@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
+#include <sstream>
 
 #include "core/EnumNames.h"
 #include "core/record/SaveText.h"
@@ -122,7 +124,27 @@ void ReadValues(xml_node root, Global& record) {
         if (VehicleModel{number} != VehicleModel::Cybertruck) record.Owned(VehicleModel{number}) = true;
 }
 
+/// As it stands, so that the next save writes it back for the build that knows it.
+std::string OtherBuildsElements(xml_node root) {
+    std::ostringstream kept;
+    for (xml_node element : root.children())
+        if (element.type() == pugi::node_element && !IsReadHere(element.name()))
+            element.print(kept, "", pugi::format_raw, pugi::encoding_utf8);
+    return std::move(kept).str();
+}
+
 }  // namespace
+
+bool IsReadHere(std::string_view name) {
+    static const std::set<std::string, std::less<>> read = [] {
+        std::set<std::string, std::less<>> names{"version", "VehicleColors", "leaderboardRecordList",
+                                                 "trackBestTimeLevels"};
+        Global record;
+        ForEachValue(record, [&](const char* name, auto&) { names.emplace(name); });
+        return names;
+    }();
+    return read.contains(name);
+}
 
 bool Read(std::string_view scrambled, Global& record) {
     if (scrambled.size() > kMostBytes) throw std::runtime_error("the text is far too long");
@@ -135,6 +157,7 @@ bool Read(std::string_view scrambled, Global& record) {
     for (xml_node best : Xml::Below(root.child("leaderboardRecordList"), "record"))
         ReadBestDistance(best, record);
     for (xml_node best : Xml::Below(root.child("trackBestTimeLevels"), "p")) ReadBestTime(best, record);
+    record.otherBuildsElements = OtherBuildsElements(root);
     return true;
 }
 

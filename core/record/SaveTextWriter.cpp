@@ -1,8 +1,12 @@
 #include <fmt/core.h>
 
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/record/LeaderboardUtility.h"
 #include "core/record/SaveText.h"
@@ -76,6 +80,35 @@ std::string KeepCarriageReturns(std::string xml) {
     return xml;
 }
 
+std::string Printed(pugi::xml_node node) {
+    std::ostringstream text;
+    node.print(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(text).str();
+}
+
+std::string Scrambled(const pugi::xml_document& document) {
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return Global::EncDec(KeepCarriageReturns(std::move(text).str()), Global::shift, true);
+}
+
+/// Drops the longest of what another build wrote after `ours` until the text of `length` bytes fits, and
+/// keeps the rest in the record.
+void MakeRoom(pugi::xml_node root, pugi::xml_node ours, std::size_t length, Global& record) {
+    std::vector<std::pair<std::size_t, pugi::xml_node>> others;
+    for (pugi::xml_node other = ours.next_sibling(); other; other = other.next_sibling())
+        others.emplace_back(Printed(other).size(), other);
+    std::ranges::stable_sort(others, std::ranges::greater(), &std::pair<std::size_t, pugi::xml_node>::first);
+    for (const auto& [size, other] : others) {
+        if (length <= kMostBytes) break;
+        root.remove_child(other);
+        length -= std::min(length, size);
+    }
+    record.otherBuildsElements.clear();
+    for (pugi::xml_node other = ours.next_sibling(); other; other = other.next_sibling())
+        record.otherBuildsElements += Printed(other);
+}
+
 }  // namespace
 
 std::string Write(Global& record) {
@@ -85,11 +118,18 @@ std::string Write(Global& record) {
     ForEachValue(record, [&](const char* name, const auto& field) { Add(root, name, field); });
     WritePaint(root.append_child("VehicleColors"), record);
     WriteBestDistances(root.append_child("leaderboardRecordList"), record);
-    WriteBestTimes(root.append_child("trackBestTimeLevels"), record);
+    const pugi::xml_node ours = root.append_child("trackBestTimeLevels");
+    WriteBestTimes(ours, record);
+    const std::string& others = record.otherBuildsElements;
+    if (!others.empty())
+        root.append_buffer(others.data(), others.size(), pugi::parse_default, pugi::encoding_utf8);
 
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    std::string scrambled = Global::EncDec(KeepCarriageReturns(text.str()), Global::shift, true);
+    std::string scrambled = Scrambled(document);
+    // What another build wrote goes first, and only as much of it as needs to.
+    for (int round = 0; scrambled.size() > kMostBytes && ours.next_sibling() && round < 8; ++round) {
+        MakeRoom(root, ours, scrambled.size(), record);
+        scrambled = Scrambled(document);
+    }
     // The live record's ranges keep it far below; a text past this would be lost at the next launch.
     if (scrambled.size() > kMostBytes)
         throw std::length_error(fmt::format("the text would be {} bytes, more than the {} that are read back",

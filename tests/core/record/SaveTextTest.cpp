@@ -127,6 +127,25 @@ TEST_F(SaveTextTest, ReadsWhatAnotherWriterMightHaveWritten) {
                 ElementsAre(colored(kRed), colored(kGrey), colored(kGreen)));
     EXPECT_THAT(record.leaderboardRecordList,
                 ElementsAre(LeaderboardRecord{-1, 5, InitialDifficulty::Hard, InfinityMode::Zen}));
+    EXPECT_EQ(record.otherBuildsElements, "<unknown><d>9</d></unknown>");
+}
+
+// Another build of the game, older or newer, saves elements that this one does not read: they are written
+// back as they were, after this build's own, and stay at every save after. Only where the text would be too
+// long to read back do they go, the longest first, and only as many as that takes.
+TEST_F(SaveTextTest, KeepsWhatAnotherBuildWroteThatItDoesNotRead) {
+    const std::string others = R"(<ghostCar lap="3"><c>ff00ff</c></ghostCar><newSetting>2</newSetting>)";
+    Global record = ReadXml(SaveWith(others + "<d>5</d>"));
+    EXPECT_EQ(record.d, 5);
+    const std::string written = XmlOf(record);
+    EXPECT_THAT(written, testing::EndsWith("<trackBestTimeLevels/>" + others + "</Global>"));
+    EXPECT_EQ(XmlOf(ReadXml(written)), written);
+
+    record.otherBuildsElements += "<long>" + std::string(SaveText::kMostBytes - 4096, 'x') + "</long>";
+    record.debugVersion = std::string(8192, 'v');
+    const std::string shortened = Global::EncDec(SaveText::Write(record), Global::shift, false);
+    EXPECT_THAT(shortened, testing::EndsWith("<trackBestTimeLevels/>" + others + "</Global>"));
+    EXPECT_EQ(record.otherBuildsElements, others);
 }
 
 TEST_F(SaveTextTest, RefusesFaultyTexts) {
