@@ -348,7 +348,8 @@ void Window::KeepOnScreen(bool settling, bool changed) {
     const PixelSize size{place.width, place.height};
     if (!settling) {
         if (Held(size) == size && Fitted(size) == size) {
-            windowed = size;
+            // Moved, it keeps the size asked for, from which it turns; given another size, that is its own.
+            if (size != Fitted(Held(windowed))) windowed = size;
             return;
         }
         Settle(Placing::Centred, false);

@@ -260,6 +260,11 @@ TEST(WindowSettling, APlayersDragStaysButAShapeThePhoneIsNotHeldInDoesNot) {
         desktop.Run(*opened.window, 6);
         EXPECT_EQ(desktop.Place().x, 1400) << seed;
         EXPECT_EQ(desktop.Place().y, -100) << seed;
+        // Only moved, it turns from the phone's own size, not from the one that it was fitted to.
+        opened.window->AllowTurns({false, false, true, true});
+        ExpectSettled(opened, {1560, 720}, seed);
+        opened.window->AllowTurns({true, false, false, false});
+        ExpectSettled(opened, upright, seed);
 
         desktop.DragTo(200, 21);
         desktop.DragEdgesTo({300, 600});
