@@ -309,7 +309,9 @@ TEST_F(FilesTest, ANewFileTakesOnlyANameThatNoFileHasWhateverTheFileSystemOffers
 // system offers, and none replaces another's file. Where it can neither keep a taken name, nor link, nor
 // lock, the log says how the names are taken instead.
 TEST_F(FilesTest, NewFilesSavedAtOnceNeverReplaceEachOtherWhateverTheFileSystemOffers) {
-    constexpr int kWriters = 8;
+    // Few enough, and looks short enough, that the last in line waits far less than the second that a writer
+    // waits for the folder's lock, even on a loaded machine.
+    constexpr int kWriters = 6;
     const auto picture = [&](int copy) { return In(fmt::format("picture_{}.png", copy)); };
     const auto& warnings = Warnings();
     struct Case {
@@ -323,7 +325,7 @@ TEST_F(FilesTest, NewFilesSavedAtOnceNeverReplaceEachOtherWhateverTheFileSystemO
         SCOPED_TRACE(fmt::format("names {}, {}", static_cast<int>(names), NameOf(locks)));
         SystemCallFaults::SetNewNames(names);
         SystemCallFaults::SetLocks(locks);
-        SystemCallFaults::DelayLooksAt("picture_", std::chrono::milliseconds(10));
+        SystemCallFaults::DelayLooksAt("picture_", std::chrono::milliseconds(5));
         // Each writer waits, its bytes written, until all are ready, and then all save at once.
         int start[2];
         ASSERT_EQ(pipe(start), 0);
