@@ -95,8 +95,9 @@ private:
     Video video;
     std::string title;
     PixelSize least;
-    PixelSize
-        windowed;  // Asked for, in points: what the window is fitted from, and returns to from full screen.
+    /// Asked for by the game, or given by the player, in points: what the window is fitted and turned from,
+    /// and returns to from full screen.
+    PixelSize windowed;
     WindowBorders seenBorders;
     std::array<bool, 4> turnsAllowed{true, true, true, true};
     bool maximisedBeforeFullScreen = false;
