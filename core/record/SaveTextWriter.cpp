@@ -10,6 +10,7 @@
 
 #include "core/record/LeaderboardUtility.h"
 #include "core/record/SaveText.h"
+#include "engine/base/LongestToDrop.h"
 #include "engine/base/Text.h"
 
 namespace vantoro::SaveText {
@@ -98,12 +99,8 @@ void MakeRoom(pugi::xml_node root, pugi::xml_node ours, std::size_t length, Glob
     std::vector<std::pair<std::size_t, pugi::xml_node>> others;
     for (pugi::xml_node other = ours.next_sibling(); other; other = other.next_sibling())
         others.emplace_back(Printed(other).size(), other);
-    std::ranges::stable_sort(others, std::ranges::greater(), &std::pair<std::size_t, pugi::xml_node>::first);
-    for (const auto& [size, other] : others) {
-        if (length <= kMostBytes) break;
+    for (const pugi::xml_node other : LongestToDrop(std::move(others), length, kMostBytes))
         root.remove_child(other);
-        length -= std::min(length, size);
-    }
     record.otherBuildsElements.clear();
     for (pugi::xml_node other = ours.next_sibling(); other; other = other.next_sibling())
         record.otherBuildsElements += Printed(other);

@@ -250,7 +250,8 @@ void Window::AfterEvents() {
     const bool changed = std::exchange(reported, false) | (borders != std::exchange(seenBorders, borders));
     const bool settling = now < settleUntil;
     if (changed && settling) settleUntil = std::max(settleUntil, now + kQuietSeconds);
-    if (changed || settling) KeepOnScreen(settling, changed);
+    if (!changed && !settling) return;
+    KeepOnScreen(settling, changed);
     // SDL need not report a size that it has been told by the game's own request.
     ReadSize();
 }

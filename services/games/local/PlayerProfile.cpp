@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/XMLParser.h"
+#include "engine/base/LongestToDrop.h"
 #include "engine/platform/Files.h"
 
 namespace vantoro {
@@ -37,16 +38,12 @@ std::size_t WrittenLength(const char* name, const std::string& id, std::int64_t 
 }
 
 /// A figure that another build of the game keeps, with what dropping it saves.
-struct Unknown {
-    PlayerProfile::Figures* figures;
-    std::string id;
-    std::size_t length;
-};
+using Unknown = std::pair<std::size_t, std::pair<PlayerProfile::Figures*, std::string>>;
 
 void AddUnknown(std::vector<Unknown>& unknown, PlayerProfile::Figures& figures, const char* name,
                 const std::set<std::string>& known) {
     for (const auto& [id, figure] : figures)
-        if (!known.contains(id)) unknown.push_back({&figures, id, WrittenLength(name, id, figure)});
+        if (!known.contains(id)) unknown.push_back({WrittenLength(name, id, figure), {&figures, id}});
 }
 
 void RaiseEach(PlayerProfile::Figures& figures, const PlayerProfile::Figures& others) {
@@ -99,12 +96,8 @@ void PlayerProfile::MakeRoomKeeping(const Catalogue& known) {
         AddUnknown(unknown, achievements, "achievement", known.achievements);
         AddUnknown(unknown, scores, "score", known.leaderboards);
         if (unknown.empty()) return;
-        std::ranges::stable_sort(unknown, std::ranges::greater(), &Unknown::length);
-        for (const Unknown& figure : unknown) {
-            if (length <= kMostFileBytes) break;
-            figure.figures->erase(figure.id);
-            length -= std::min(length, figure.length);
-        }
+        for (const auto& [figures, id] : LongestToDrop(std::move(unknown), length, kMostFileBytes))
+            figures->erase(id);
     }
 }
 
